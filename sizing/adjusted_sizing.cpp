@@ -1,0 +1,21 @@
+#include "sizing/adjusted_sizing.h"
+
+#include "sizing/chip.h"
+#include "sizing/finite.h"
+#include "sizing/ideal_sizing.h"
+#include "sizing/number_text.h"
+#include "sizing/patterns.h"
+
+namespace kvg {
+
+Outcome<AdjustedSizing> SizeFromResistorAndPreScaler(std::string_view resistorText, double preScaler) {
+  const double resistor = ReadNumber(resistorText);
+  const double current = (chip::kFullScaleSenseMv / resistor) * chip::kUnitFactor;
+  if (!Finite(current, resistor)) return Failure::MaxCurrent;
+  const double maxCurrent = RoundByPattern(current, pattern::kTwoDecimals);
+  const auto scale = SizeChargeScale(resistor, preScaler);
+  if (!scale) return scale.failure();
+  return AdjustedSizing{maxCurrent, scale->ChargeLsb, scale->FullScaleAcr};
+}
+
+}  // namespace kvg

@@ -1,0 +1,23 @@
+// Sizing from a chosen resistor and prescaler: the largest current the gauge
+// measures, the charge per count and the charge of all 2^16 counts.
+//   SizeFromResistorAndPreScaler("500", 128): 100 mA, 8.5 uAh, 557.06 mAh.
+// The resistor is read by its leading number ("500mOhm" is 500) and used as
+// read, never rounded. The text may not be "" or "0" (the command's guard has
+// stopped those); one that reads as 0 all the same fails the sizing.
+#pragma once
+
+#include <string_view>
+
+#include "sizing/outcome.h"
+
+namespace kvg {
+
+struct AdjustedSizing {
+  double MaxCurrent = 0;    // mA, "####0.00"
+  double ChargeLsb = 0;     // uAh, "####0.000"
+  double FullScaleAcr = 0;  // mAh, "####0.00"
+};
+
+Outcome<AdjustedSizing> SizeFromResistorAndPreScaler(std::string_view resistorText, double preScaler);
+
+}  // namespace kvg

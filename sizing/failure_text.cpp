@@ -1,0 +1,92 @@
+#include "sizing/failure_text.h"
+
+#include <cmath>
+
+#include "sizing/ideal_sizing.h"
+#include "sizing/number_text.h"
+
+namespace kvg {
+namespace {
+
+// A pasted megabyte must not turn the warning into a wall of digits.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 24;
+  if (text.size() <= kLongest) return std::string(text);
+  std::size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // keep UTF-8 whole
+  return std::string(text.substr(0, cut)) + "...";
+}
+
+// Why a quantity gave no finite result when 50 (or 4.25) was divided by it.
+std::string DivisorTrouble(std::string_view what, std::string_view text, std::string_view unit,
+                           std::string_view gives, std::string_view enter) {
+  const double value = ReadNumber(text);
+  const std::string shown = Quoted(text) + " " + std::string(unit);
+  if (value == 0) {
+    return "A " + std::string(what) + " of " + shown + " reads as 0 and gives no " + std::string(gives) +
+           ". Enter a " + std::string(enter) + " other than 0.";
+  }
+  if (std::isinf(value)) {
+    return "A " + std::string(what) + " of " + shown + " is too large to compute with. Enter a smaller " +
+           std::string(enter) + ".";
+  }
+  return "A " + std::string(what) + " of " + shown + " is too close to 0 to give a " + std::string(gives) +
+         ". Enter a larger " + std::string(enter) + ".";
+}
+
+std::string CapacityTooLarge(std::string_view capacityText, std::string_view gives) {
+  return "A battery capacity of " + Quoted(capacityText) + " mAh is too large to give " + std::string(gives) +
+         ". Enter a smaller capacity.";
+}
+
+std::string BarTrouble(std::string_view capacityText) {
+  if (std::isinf(ReadNumber(capacityText))) return CapacityTooLarge(capacityText, "a capacity bar");
+  return "The full-scale ACR rounds to 0 mAh and a battery capacity of " + Quoted(capacityText) +
+         " mAh is not above 0, so the capacity bar cannot be drawn.";
+}
+
+}  // namespace
+
+std::string ExplainIdealFailure(Failure failure, std::string_view currentText, std::string_view capacityText) {
+  switch (failure) {
+    case Failure::ResistorFromCurrent:
+      return DivisorTrouble("maximum current", currentText, "mA", "finite sense resistor", "current");
+    case Failure::IdealPreScaler:
+    case Failure::RecomputedResistor:
+      return CapacityTooLarge(capacityText, "a prescaler with a maximum current of " + Quoted(currentText) + " mA");
+    case Failure::HourBoundary:
+      return "A maximum current of " + Quoted(currentText) +
+             " mA is too large to weigh against the battery capacity. Enter a smaller current.";
+    case Failure::ChargeLsb:
+    case Failure::FullScaleAcr:
+    case Failure::MaxCurrent: {
+      const auto resistor = SizeResistorFromCurrent(currentText);
+      const auto ideal = resistor ? SizeIdealPreScaler(*resistor, capacityText) : Outcome<IdealPreScalerStage>(failure);
+      const auto choice = ideal ? ChoosePreScaler(*resistor, *ideal) : Outcome<PreScalerChoice>(failure);
+      if (choice && choice->ResistorRecomputed) {
+        return "The sense resistor that a battery capacity of " + Quoted(capacityText) +
+               " mAh allows rounds to 0 mOhm, so no charge LSB can be computed. Enter a smaller capacity.";
+      }
+      return "The sense resistor for a maximum current of " + Quoted(currentText) +
+             " mA rounds to 0 mOhm, so no charge LSB can be computed. Enter a smaller current.";
+    }
+    case Failure::BarWidth:
+      return BarTrouble(capacityText);
+  }
+  return {};
+}
+
+std::string ExplainAdjustedFailure(Failure failure, std::string_view resistorText, std::string_view capacityText) {
+  switch (failure) {
+    case Failure::BarWidth:
+      return BarTrouble(capacityText);
+    case Failure::ChargeLsb:
+    case Failure::FullScaleAcr:
+      return "A sense resistor of " + Quoted(resistorText) +
+             " mOhm is too close to 0 to give a charge LSB. Enter a larger resistor.";
+    default:
+      return DivisorTrouble("sense resistor", resistorText, "mOhm", "maximum current", "resistor");
+  }
+}
+
+}  // namespace kvg

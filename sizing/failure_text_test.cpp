@@ -1,0 +1,74 @@
+#include "sizing/failure_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sizing/adjusted_sizing.h"
+#include "sizing/ideal_sizing.h"
+
+namespace kvg {
+namespace {
+
+struct IdealExplanation {
+  const char* current;
+  const char* capacity;
+  const char* text;
+};
+
+// Each failing input, through the failure the sizing reports, to the words
+// the user reads.
+TEST(ExplainIdealFailure, NamesTheInputAndWhy) {
+  const IdealExplanation cases[] = {
+      {"0.0", "1000",
+       "A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current other than 0."},
+      {"abc", "1000",
+       "A maximum current of abc mA reads as 0 and gives no finite sense resistor. Enter a current other than 0."},
+      {"1e999", "1000", "A maximum current of 1e999 mA is too large to compute with. Enter a smaller current."},
+      {"1e-320", "1000",
+       "A maximum current of 1e-320 mA is too close to 0 to give a finite sense resistor. Enter a larger current."},
+      {"100", "1e999",
+       "A battery capacity of 1e999 mAh is too large to give a prescaler with a maximum current of 100 mA. "
+       "Enter a smaller capacity."},
+      {"100000000", "1000",
+       "The sense resistor for a maximum current of 100000000 mA rounds to 0 mOhm, so no charge LSB can be "
+       "computed. Enter a smaller current."},
+      {"1", "6e7",
+       "The sense resistor that a battery capacity of 6e7 mAh allows rounds to 0 mOhm, so no charge LSB can be "
+       "computed. Enter a smaller capacity."},
+      {"4e307", "1.5e308",
+       "A maximum current of 4e307 mA is too large to weigh against the battery capacity. Enter a smaller current."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
+    const auto sized = SizeFromCurrentAndCapacity(c.current, c.capacity);
+    ASSERT_FALSE(sized);
+    EXPECT_EQ(ExplainIdealFailure(sized.failure(), c.current, c.capacity), c.text);
+  }
+}
+
+TEST(ExplainAdjustedFailure, NamesTheResistorOrTheBar) {
+  const auto sized = SizeFromResistorAndPreScaler("0.0", 128);
+  ASSERT_FALSE(sized);
+  EXPECT_EQ(ExplainAdjustedFailure(sized.failure(), "0.0", ""),
+            "A sense resistor of 0.0 mOhm reads as 0 and gives no maximum current. Enter a resistor other than 0.");
+  EXPECT_EQ(ExplainAdjustedFailure(Failure::BarWidth, "900000", "0"),
+            "The full-scale ACR rounds to 0 mAh and a battery capacity of 0 mAh is not above 0, so the capacity "
+            "bar cannot be drawn.");
+  EXPECT_EQ(ExplainAdjustedFailure(Failure::BarWidth, "500", "1e999"),
+            "A battery capacity of 1e999 mAh is too large to give a capacity bar. Enter a smaller capacity.");
+}
+
+TEST(ExplainIdealFailure, CutsLongInputsShortWithoutSplittingACharacter) {
+  const std::string zeros = "0." + std::string(1 << 20, '0');
+  const std::string text = ExplainIdealFailure(Failure::ResistorFromCurrent, zeros, "1");
+  EXPECT_LT(text.size(), 200u);
+  EXPECT_NE(text.find("0.0000000000000000000000... mA"), std::string::npos) << text;
+
+  const std::string umlauts = std::string(23, 'x') + "\xc3\xa4\xc3\xa4";  // "ä" straddles the cut
+  const std::string cut = ExplainIdealFailure(Failure::ResistorFromCurrent, umlauts, "1");
+  EXPECT_NE(cut.find(std::string(23, 'x') + "... mA"), std::string::npos) << cut;
+}
+
+}  // namespace
+}  // namespace kvg

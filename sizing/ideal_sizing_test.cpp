@@ -1,0 +1,153 @@
+#include "sizing/ideal_sizing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sizing/number_text.h"
+
+namespace kvg {
+namespace {
+
+struct IdealCase {
+  const char* current;
+  const char* capacity;
+  double resistorFromCurrent;
+  double idealPreScaler;
+  const char* preScalerText;
+  int slot;
+  double senseResistor;
+  double chargeLsb;
+  double fullScaleAcr;
+};
+
+const IdealCase kIdealCases[] = {
+    {"100", "1000", 500, 229.78, "128", 8, 278.53, 15.259, 999.99},  // resistor rounding leaves the ACR under Q
+    {"1000", "40", 50, 0.92, "1", 0, 50, 0.664, 43.52},
+    {"2000", "100", 25, 1.15, "2", 1, 25, 2.656, 174.08},
+    {"1000", "100", 50, 2.3, "4", 2, 50, 2.656, 174.08},
+    {"50", "10", 1000, 4.6, "8", 3, 1000, 0.266, 17.41},
+    {"100", "17.5", 500, 4.02, "8", 3, 500, 0.531, 34.82},
+    {"100", "100", 500, 22.98, "32", 5, 500, 2.125, 139.26},
+    {"300", "500", 166.67, 38.3, "64", 6, 166.67, 12.75, 835.57},
+    {"100", "8.72", 500, 2, "2", 1, 500, 0.133, 8.7},        // 2.0037 rounds to 2: inclusive row
+    {"100", "8.73", 500, 2.01, "4", 2, 500, 0.266, 17.41},
+    {"100", "278.53", 500, 64, "64", 6, 500, 4.25, 278.53},  // exactly 64 stays in the M=64 row
+    {"100", "278.55", 500, 64.01, "128", 7, 500, 8.5, 557.06},
+    {"100", "550", 500, 126.38, "128", 7, 500, 8.5, 557.06},        // 5.5 h exactly keeps slot 7
+    {"100", "550.01", 500, 126.38, "128", 8, 506.41, 8.392, 550},   // just past 5.5 h
+    {"-100", "1000", -500, -229.78, "1", 0, -500, -0.066, -4.35},
+    {"100", "0.0", 500, 0, "1", 0, 500, 0.066, 4.35},              // capacity reading 0 is no failure
+    {"100mA", "1000mAh", 500, 229.78, "128", 8, 278.53, 15.259, 999.99},
+    {"100", "abc", 500, 0, "1", 0, 500, 0.066, 4.35},
+    {" 100", "1e3", 500, 229.78, "128", 8, 278.53, 15.259, 999.99},
+    {"16", "64", 3125, 91.91, "128", 7, 3125, 1.36, 89.13},
+    {"1e7", "1", 0.01, 0, "1", 0, 0.01, 3320.313, 217600},         // 0.005 mOhm rounds up to the smallest resistor
+};
+
+TEST(SizeFromCurrentAndCapacity, ReproducesTheChartsRows) {
+  for (const auto& c : kIdealCases) {
+    SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
+    const auto sized = SizeFromCurrentAndCapacity(c.current, c.capacity);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->ResistorFromCurrent, c.resistorFromCurrent);
+    EXPECT_EQ(sized->IdealPreScaler, c.idealPreScaler);
+    EXPECT_EQ(sized->PreScalerText, c.preScalerText);
+    EXPECT_EQ(sized->PreScaler, ReadNumber(c.preScalerText));
+    EXPECT_EQ(sized->MarkerSlot, c.slot);
+    EXPECT_EQ(sized->SenseResistor, c.senseResistor);
+    EXPECT_EQ(sized->ResistorRecomputed, c.slot == 8);
+    EXPECT_EQ(sized->ChargeLsb, c.chargeLsb);
+    EXPECT_EQ(sized->FullScaleAcr, c.fullScaleAcr);
+  }
+}
+
+TEST(SizeFromCurrentAndCapacity, ShowsItsFiguresAsThePlainTextsOfTheChart) {
+  const auto sized = SizeFromCurrentAndCapacity("100", "1000");
+  ASSERT_TRUE(sized);
+  EXPECT_EQ(NumberText(sized->ResistorFromCurrent), "500");
+  EXPECT_EQ(NumberText(sized->SenseResistor), "278.53");
+  EXPECT_EQ(NumberText(sized->IdealPreScaler), "229.78");
+  EXPECT_EQ(NumberText(sized->ChargeLsb), "15.259");
+  EXPECT_EQ(NumberText(sized->FullScaleAcr), "999.99");
+}
+
+TEST(SizeFromCurrentAndCapacity, StagesInOrderGiveTheWholeRecord) {
+  for (const auto& c : kIdealCases) {
+    SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
+    const auto resistor = SizeResistorFromCurrent(c.current);
+    ASSERT_TRUE(resistor);
+    const auto ideal = SizeIdealPreScaler(*resistor, c.capacity);
+    ASSERT_TRUE(ideal);
+    const auto choice = ChoosePreScaler(*resistor, *ideal);
+    ASSERT_TRUE(choice);
+    const auto scale = SizeChargeScale(choice->SenseResistor, ReadNumber(choice->PreScalerText));
+    ASSERT_TRUE(scale);
+
+    const auto whole = SizeFromCurrentAndCapacity(c.current, c.capacity);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(resistor->ResistorFromCurrent, whole->ResistorFromCurrent);
+    EXPECT_EQ(ideal->IdealPreScaler, whole->IdealPreScaler);
+    EXPECT_EQ(choice->PreScalerText, whole->PreScalerText);
+    EXPECT_EQ(choice->MarkerSlot, whole->MarkerSlot);
+    EXPECT_EQ(choice->SenseResistor, whole->SenseResistor);
+    EXPECT_EQ(choice->ResistorRecomputed, whole->ResistorRecomputed);
+    EXPECT_EQ(scale->ChargeLsb, whole->ChargeLsb);
+    EXPECT_EQ(scale->FullScaleAcr, whole->FullScaleAcr);
+  }
+}
+
+TEST(SizeFromCurrentAndCapacity, UsesTheUnroundedResistorForTheIdealPreScaler) {
+  // 300 mA: 166.666... mOhm unrounded, 166.67 shown. The ideal M from the
+  // shown resistor would be 38.31; from the unrounded one it is 38.3.
+  const auto resistor = SizeResistorFromCurrent("300");
+  ASSERT_TRUE(resistor);
+  EXPECT_EQ(resistor->ResistorFromCurrent, 166.67);
+  EXPECT_NE(resistor->UnroundedResistor, 166.67);
+  const auto ideal = SizeIdealPreScaler(*resistor, "500");
+  ASSERT_TRUE(ideal);
+  EXPECT_EQ(ideal->IdealPreScaler, 38.3);
+}
+
+struct FailureCase {
+  const char* current;
+  const char* capacity;
+  Failure failure;
+};
+
+TEST(SizeFromCurrentAndCapacity, FailsAtTheFormulaThatLeavesTheNumbers) {
+  const FailureCase cases[] = {
+      {"0.0", "1000", Failure::ResistorFromCurrent},  // reads as 0 without being "0"
+      {"00", "1000", Failure::ResistorFromCurrent},
+      {"abc", "1000", Failure::ResistorFromCurrent},
+      {" 0", "1000", Failure::ResistorFromCurrent},
+      {" ", "1000", Failure::ResistorFromCurrent},
+      {"1e999", "1000", Failure::ResistorFromCurrent},  // beyond the double range
+      {"1e-320", "1000", Failure::ResistorFromCurrent},  // 50 / I overflows
+      {"100", "1e999", Failure::IdealPreScaler},
+      {"1e-300", "1e300", Failure::IdealPreScaler},      // ideal M overflows
+      {"100000000", "1000", Failure::ChargeLsb},         // the resistor rounds to 0
+      {"1e7", "6e7", Failure::ChargeLsb},                // slot 8, recomputed resistor rounds to 0
+      {"4e307", "1.5e308", Failure::HourBoundary},      // I x 5.5 overflows
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
+    const auto sized = SizeFromCurrentAndCapacity(c.current, c.capacity);
+    ASSERT_FALSE(sized);
+    EXPECT_EQ(sized.failure(), c.failure);
+  }
+}
+
+TEST(SizeFromCurrentAndCapacity, TheSlot8ResistorRoundsToZeroAboveItsBound) {
+  // Just under the capacity bound the recomputed resistor still rounds to 0.01.
+  const auto below = SizeFromCurrentAndCapacity("1", "5.57e7");
+  ASSERT_TRUE(below);
+  EXPECT_EQ(below->MarkerSlot, 8);
+  EXPECT_EQ(below->SenseResistor, 0.01);
+  const auto above = SizeFromCurrentAndCapacity("1", "5.58e7");
+  ASSERT_FALSE(above);
+  EXPECT_EQ(above.failure(), Failure::ChargeLsb);
+}
+
+}  // namespace
+}  // namespace kvg
