@@ -1,0 +1,469 @@
+// The two Calculate commands and the two menu items, driven through the
+// real widgets as a user drives them.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "sizing/failure_text.h"
+#include "window/box_texts.h"
+#include "window/filled_shape.h"
+#include "window/form1.h"
+#include "window/message_box.h"
+
+namespace kvg {
+namespace {
+
+const char* const kResultControls[] = {"SnsRLbl",    "SnsRtxt", "SnsRCalcLbl", "PreSclrLbl", "PreSclrCalcLbl",
+                                       "ChrgLSBlbl", "ACRLbl",  "BattCapLbl",  "MaxIlbl",    "ImaxTxt"};
+
+}  // namespace
+
+class CommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Form1> form;
+  QList<MessageBoxRequest> boxes;
+
+  template <typename T = QWidget>
+  T* control(const char* name) const {
+    T* found = form->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control named %s", name);
+    return found;
+  }
+  QString textOf(const char* name) const {
+    QWidget* w = control(name);
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();
+    if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentText();
+    qFatal("%s has no text", name);
+  }
+  // Every result text, with the list, the arrows and the bar.
+  QStringList windowState() const {
+    QStringList state;
+    for (const char* name : kResultControls) state << textOf(name);
+    state << textOf("PreSclrComb") << QString::number(barWidth(), 'g', 9);
+    for (const int slot : shownSlots()) state << QString::number(slot);
+    return state;
+  }
+  // Slots whose three lines are all shown; a half-shown trio fails the test.
+  QList<int> shownSlots() const {
+    QList<int> slots;
+    for (int slot = 0; slot < kMarkerSlots; ++slot) {
+      int shown = 0;
+      for (const char* array : {"Line2", "Line3", "Line4"}) {
+        const QByteArray name = QByteArray(array) + '_' + QByteArray::number(slot);
+        shown += control(name.constData())->isHidden() ? 0 : 1;
+      }
+      if (shown != 0 && shown != 3) qFatal("slot %d is half shown", slot);
+      if (shown == 3) slots << slot;
+    }
+    return slots;
+  }
+  double barWidth() const { return control<FilledShape>("BattCapBarShape")->Width(); }
+
+  void type(const char* box, const QString& text) {
+    auto* edit = control<QLineEdit>(box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+  }
+  void calculate(const QString& current, const QString& capacity) {
+    type("ImaxTxt", current);
+    type("BattCapTxt", capacity);
+    QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
+  }
+  // The second column is hidden as laid out; the tests open it up.
+  void openSecondColumn() {
+    for (const char* name : {"SnsRtxt", "PreSclrComb", "Calc2Btn", "MaxIlbl"}) {
+      control(name)->setVisible(true);
+      control(name)->setEnabled(true);
+    }
+  }
+  void calculateSecond(const QString& resistor, const QString& preScaler) {
+    openSecondColumn();
+    control<QLineEdit>("SnsRtxt")->setText(resistor);
+    control<QComboBox>("PreSclrComb")->setCurrentText(preScaler);
+    QCOMPARE(textOf("PreSclrComb"), preScaler);
+    QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    boxes.clear();
+    SetMessageBoxHook([this](QWidget*, const MessageBoxRequest& request) { boxes << request; });
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanup() {
+    form.reset();
+    SetMessageBoxHook({});
+  }
+
+  void calculateWritesEveryFigure_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("capacity");
+    QTest::addColumn<QString>("resistor");
+    QTest::addColumn<QString>("idealPreScaler");
+    QTest::addColumn<QString>("preScaler");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("chargeLsb");
+    QTest::addColumn<QString>("fullScaleAcr");
+    QTest::addColumn<double>("bar");
+    // The bar's span is 9960 twips, from 720 to 10680.
+    QTest::newRow("slot 8: resistor recomputed from the capacity")
+        << "100" << "1000" << "278.53" << "229.78" << "128" << 8 << "15.259" << "999.99" << 9960.0;
+    QTest::newRow("slot 0") << "1000" << "40" << "50" << "0.92" << "1" << 0 << "0.664" << "43.52"
+                            << 9960 * 40 / 43.52;
+    QTest::newRow("slot 1") << "2000" << "100" << "25" << "1.15" << "2" << 1 << "2.656" << "174.08"
+                            << 9960 * 100 / 174.08;
+    QTest::newRow("slot 2") << "1000" << "100" << "50" << "2.3" << "4" << 2 << "2.656" << "174.08"
+                            << 9960 * 100 / 174.08;
+    QTest::newRow("slot 3") << "50" << "10" << "1000" << "4.6" << "8" << 3 << "0.266" << "17.41"
+                            << 9960 * 10 / 17.41;
+    QTest::newRow("slot 4") << "200" << "100" << "250" << "11.49" << "16" << 4 << "2.125" << "139.26"
+                            << 9960 * 100 / 139.26;
+    QTest::newRow("slot 5") << "100" << "100" << "500" << "22.98" << "32" << 5 << "2.125" << "139.26"
+                            << 9960 * 100 / 139.26;
+    QTest::newRow("slot 6") << "300" << "500" << "166.67" << "38.3" << "64" << 6 << "12.75" << "835.57"
+                            << 9960 * 500 / 835.57;
+    QTest::newRow("slot 7: exactly 5.5 h") << "100" << "550" << "500" << "126.38" << "128" << 7 << "8.5"
+                                           << "557.06" << 9960 * 550 / 557.06;
+    QTest::newRow("slot 8: just past 5.5 h") << "100" << "550.01" << "506.41" << "126.38" << "128" << 8
+                                             << "8.392" << "550" << 9960.0;
+    QTest::newRow("capacity reading 0") << "100" << "0.0" << "500" << "0" << "1" << 0 << "0.066" << "4.35" << 0.0;
+    QTest::newRow("units typed after the numbers")
+        << "100mA" << "1000mAh" << "278.53" << "229.78" << "128" << 8 << "15.259" << "999.99" << 9960.0;
+  }
+  void calculateWritesEveryFigure() {
+    QFETCH(QString, current);
+    QFETCH(QString, capacity);
+    QFETCH(QString, resistor);
+    QFETCH(QString, idealPreScaler);
+    QFETCH(QString, preScaler);
+    QFETCH(int, slot);
+    QFETCH(QString, chargeLsb);
+    QFETCH(QString, fullScaleAcr);
+    QFETCH(double, bar);
+
+    const QString maxCurrentBefore = textOf("MaxIlbl");
+    calculate(current, capacity);
+
+    QCOMPARE(textOf("SnsRLbl"), "Sense Resistor (mOhm): " + resistor);
+    QCOMPARE(textOf("SnsRtxt"), resistor);
+    QCOMPARE(textOf("SnsRCalcLbl"), "Sense Resistor (mOhm): " + resistor);
+    QCOMPARE(textOf("PreSclrLbl"), "Ideal Pre-Scaler M: " + idealPreScaler);
+    QCOMPARE(textOf("PreSclrComb"), preScaler);
+    QCOMPARE(control<QComboBox>("PreSclrComb")->findText(preScaler), control<QComboBox>("PreSclrComb")->currentIndex());
+    QCOMPARE(shownSlots(), QList<int>{slot});
+    QCOMPARE(textOf("PreSclrCalcLbl"), "Pre-Scaler M: " + preScaler);
+    QCOMPARE(textOf("ChrgLSBlbl"), "Charge LSB (uAh): " + chargeLsb);
+    QCOMPARE(textOf("ACRLbl"), "Actual Full Scale ACR (mAh): " + fullScaleAcr);
+    QCOMPARE(textOf("BattCapLbl"), "Battery Capacity (mAh): " + capacity);
+    QVERIFY2(qAbs(barWidth() - bar) < 0.01, qPrintable(QString::number(barWidth())));
+    QCOMPARE(textOf("MaxIlbl"), maxCurrentBefore);
+    QCOMPARE(textOf("ImaxTxt"), current);
+    QVERIFY(boxes.isEmpty());
+  }
+
+  void barWidthMatchesTheScale() {
+    calculate("1000", "100");
+    QVERIFY(qAbs(barWidth() - 5721.51) < 0.005);
+    calculate("100", "550");
+    QVERIFY(qAbs(barWidth() - 9833.77) < 0.005);
+  }
+
+  void secondRunLeavesOnlyItsArrow() {
+    calculate("1000", "100");
+    QCOMPARE(shownSlots(), QList<int>{2});
+    calculate("100", "1000");
+    QCOMPARE(shownSlots(), QList<int>{8});
+    calculate("100", "1000");
+    QCOMPARE(shownSlots(), QList<int>{8});
+  }
+
+  void guardStopsQuietly_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("capacity");
+    QTest::newRow("empty current") << "" << "1000";
+    QTest::newRow("zero current") << "0" << "1000";
+    QTest::newRow("empty capacity") << "100" << "";
+    QTest::newRow("zero capacity") << "100" << "0";
+    QTest::newRow("both") << "0" << "";
+  }
+  void guardStopsQuietly() {
+    QFETCH(QString, current);
+    QFETCH(QString, capacity);
+    calculate("1000", "100");
+    QStringList before = windowState();
+    before.removeLast();  // the arrow of slot 2
+    type("ImaxTxt", current);
+    type("BattCapTxt", capacity);
+    before[9] = current;  // ImaxTxt as typed
+    QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
+    QCOMPARE(windowState(), before);
+    QVERIFY(shownSlots().isEmpty());
+    QVERIFY(boxes.isEmpty());
+  }
+
+  // A current that reads as 0 fails before any figure is written.
+  void failingCurrentChangesNoFigure_data() {
+    QTest::addColumn<QString>("current");
+    QTest::newRow("0.0") << "0.0";
+    QTest::newRow("00") << "00";
+    QTest::newRow("abc") << "abc";
+    QTest::newRow("blank and 0") << " 0";
+    QTest::newRow("beyond the double range") << "1e999";
+  }
+  void failingCurrentChangesNoFigure() {
+    QFETCH(QString, current);
+    calculate("1000", "100");
+    QStringList before = windowState();
+    before.removeLast();
+    calculate(current, "1000");
+    before[9] = current;
+    QCOMPARE(windowState(), before);
+    QVERIFY(shownSlots().isEmpty());
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(boxes[0].title, QStringLiteral("KVG3310/KVG3320 Calculator Tool"));
+    QCOMPARE(boxes[0].text,
+             QString::fromStdString(ExplainIdealFailure(Failure::ResistorFromCurrent, current.toStdString(), "1000")));
+    QVERIFY(!boxes[0].text.contains("inf") && !boxes[0].text.contains("nan"));
+  }
+
+  // A resistor that rounds to 0 fails at the charge LSB: the resistor, the
+  // prescaler and its arrow are already shown, the LSB and ACR are not.
+  void resistorRoundingToZeroStopsBeforeTheChargeLsb() {
+    calculate("1000", "100");
+    const QString lsbBefore = textOf("ChrgLSBlbl");
+    const QString acrBefore = textOf("ACRLbl");
+    const QString capacityBefore = textOf("BattCapLbl");
+    const double barBefore = barWidth();
+
+    calculate("100000000", "1000");
+    QCOMPARE(textOf("SnsRCalcLbl"), QStringLiteral("Sense Resistor (mOhm): 0"));
+    QCOMPARE(textOf("SnsRtxt"), QStringLiteral("0"));
+    QCOMPARE(textOf("PreSclrLbl"), QStringLiteral("Ideal Pre-Scaler M: 0"));
+    QCOMPARE(textOf("PreSclrComb"), QStringLiteral("1"));
+    QCOMPARE(shownSlots(), QList<int>{0});
+    QCOMPARE(textOf("PreSclrCalcLbl"), QStringLiteral("Pre-Scaler M: 1"));
+    QCOMPARE(textOf("ChrgLSBlbl"), lsbBefore);
+    QCOMPARE(textOf("ACRLbl"), acrBefore);
+    QCOMPARE(textOf("BattCapLbl"), capacityBefore);
+    QCOMPARE(barWidth(), barBefore);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.contains("rounds to 0 mOhm"), qPrintable(boxes[0].text));
+  }
+
+  // An ACR of 0 with a capacity of 0: every caption is written, the bar is not.
+  void emptyRegisterStopsBeforeTheBar() {
+    calculate("0.1", "0.0");
+    QCOMPARE(textOf("ChrgLSBlbl"), QStringLiteral("Charge LSB (uAh): 0"));
+    QCOMPARE(textOf("ACRLbl"), QStringLiteral("Actual Full Scale ACR (mAh): 0"));
+    QCOMPARE(textOf("BattCapLbl"), QStringLiteral("Battery Capacity (mAh): 0.0"));
+    QCOMPARE(barWidth(), 9975.0);  // still as laid out
+    QCOMPARE(shownSlots(), QList<int>{0});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainIdealFailure(Failure::BarWidth, "0.1", "0.0")));
+  }
+
+  void secondColumnAfterCalculate() {
+    calculate("100", "1000");
+    calculateSecond("278.53", "128");
+    QCOMPARE(textOf("MaxIlbl"), QStringLiteral("Maximum Current (mA): 179.51"));
+    QCOMPARE(textOf("ImaxTxt"), QStringLiteral("179.51"));
+    QCOMPARE(textOf("ChrgLSBlbl"), QStringLiteral("Charge LSB (uAh): 15.259"));
+    QCOMPARE(textOf("ACRLbl"), QStringLiteral("Actual Full Scale ACR (mAh): 999.99"));
+    QCOMPARE(textOf("BattCapLbl"), QStringLiteral("Battery Capacity (mAh): 1000"));
+    QCOMPARE(barWidth(), 9960.0);
+    QVERIFY(shownSlots().isEmpty());
+    QCOMPARE(textOf("SnsRCalcLbl"), QStringLiteral("Sense Resistor (mOhm): 278.53"));
+    QCOMPARE(textOf("PreSclrCalcLbl"), QStringLiteral("Pre-Scaler M: 128"));
+    QCOMPARE(textOf("SnsRtxt"), QStringLiteral("278.53"));
+    QVERIFY(boxes.isEmpty());
+
+    // The first column now sizes from the current the second one wrote.
+    QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
+    QCOMPARE(textOf("SnsRCalcLbl"), QStringLiteral("Sense Resistor (mOhm): 278.53"));
+    QCOMPARE(shownSlots(), QList<int>{8});
+  }
+
+  void secondColumnFigures_data() {
+    QTest::addColumn<QString>("resistor");
+    QTest::addColumn<QString>("preScaler");
+    QTest::addColumn<QString>("capacity");
+    QTest::addColumn<QString>("maxCurrent");
+    QTest::addColumn<QString>("chargeLsb");
+    QTest::addColumn<QString>("fullScaleAcr");
+    QTest::addColumn<double>("bar");
+    QTest::newRow("250 at 32") << "250" << "32" << "200" << "200" << "4.25" << "278.53" << 9960 * 200 / 278.53;
+    QTest::newRow("capacity empty") << "500" << "128" << "" << "100" << "8.5" << "557.06" << 0.0;
+    QTest::newRow("M from the list, not 128") << "500" << "1" << "" << "100" << "0.066" << "4.35" << 0.0;
+  }
+  void secondColumnFigures() {
+    QFETCH(QString, resistor);
+    QFETCH(QString, preScaler);
+    QFETCH(QString, capacity);
+    QFETCH(QString, maxCurrent);
+    QFETCH(QString, chargeLsb);
+    QFETCH(QString, fullScaleAcr);
+    QFETCH(double, bar);
+    type("BattCapTxt", capacity);
+    calculateSecond(resistor, preScaler);
+    QCOMPARE(textOf("MaxIlbl"), "Maximum Current (mA): " + maxCurrent);
+    QCOMPARE(textOf("ImaxTxt"), maxCurrent);
+    QCOMPARE(textOf("ChrgLSBlbl"), "Charge LSB (uAh): " + chargeLsb);
+    QCOMPARE(textOf("ACRLbl"), "Actual Full Scale ACR (mAh): " + fullScaleAcr);
+    QCOMPARE(textOf("BattCapLbl"), "Battery Capacity (mAh): " + capacity);
+    QVERIFY2(qAbs(barWidth() - bar) < 0.01, qPrintable(QString::number(barWidth())));
+    QVERIFY(shownSlots().isEmpty());
+    QVERIFY(boxes.isEmpty());
+  }
+
+  void secondColumnGuardAndFailure_data() {
+    QTest::addColumn<QString>("resistor");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("zero") << "0" << false;
+    QTest::newRow("0.0") << "0.0" << true;
+    QTest::newRow("00") << "00" << true;
+    QTest::newRow("blank and 0") << " 0" << true;
+  }
+  void secondColumnGuardAndFailure() {
+    QFETCH(QString, resistor);
+    QFETCH(bool, warns);
+    calculate("1000", "100");
+    QStringList before = windowState();
+    before.removeLast();
+    before[1] = resistor;  // SnsRtxt as set
+    calculateSecond(resistor, "128");
+    before[10] = QStringLiteral("128");
+    QCOMPARE(windowState(), before);
+    QVERIFY(shownSlots().isEmpty());
+    QCOMPARE(boxes.size(), warns ? 1 : 0);
+    if (warns) {
+      QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::MaxCurrent,
+                                                                            resistor.toStdString(), "100")));
+    }
+  }
+
+  void secondColumnAtStartUpOnlyHidesTheArrow() {
+    QStringList before = windowState();
+    QCOMPARE(before.takeLast(), QStringLiteral("0"));  // the slot-0 arrow of the layout
+    QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);  // hidden: no click reaches it
+    openSecondColumn();
+    QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);
+    QCOMPARE(windowState(), before);
+    QVERIFY(boxes.isEmpty());
+  }
+
+  void secondColumnBarFailsAfterItsCaptions() {
+    type("BattCapTxt", "0");
+    calculateSecond("900000", "1");
+    QCOMPARE(textOf("MaxIlbl"), QStringLiteral("Maximum Current (mA): 0.06"));
+    QCOMPARE(textOf("ImaxTxt"), QStringLiteral("0.06"));
+    QCOMPARE(textOf("ChrgLSBlbl"), QStringLiteral("Charge LSB (uAh): 0"));
+    QCOMPARE(textOf("ACRLbl"), QStringLiteral("Actual Full Scale ACR (mAh): 0"));
+    QCOMPARE(textOf("BattCapLbl"), QStringLiteral("Battery Capacity (mAh): 0"));
+    QCOMPARE(barWidth(), 9975.0);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::BarWidth, "900000", "0")));
+  }
+
+  void menuBoxes_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("lineBreaks");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("equations") << "mnuEquationsItem" << "KVG3310/KVG3320 Equations" << 11
+                               << "R_SENSE = 50mV / I_MAX" << "Full_Scale_ACR = Charge_LSB * 2^16";
+    QTest::newRow("help") << "mnuHelpItem" << "Help" << 9 << "Orvantis Corporation"
+                          << "corresponding Calculate to find the resulting actual Full Scale ACR, Charge LSB and "
+                             "Maximum Current.";
+  }
+  void menuBoxes() {
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(int, lineBreaks);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    calculate("100", "1000");
+    const QStringList before = windowState();
+    auto* item = form->findChild<QAction*>(action);
+    QVERIFY(item);
+    item->trigger();
+    item->trigger();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].text, boxes[1].text);
+    const QString text = boxes[0].text;
+    QCOMPARE(boxes[0].title, title);
+    QCOMPARE(boxes[0].icon, QMessageBox::Information);
+    QCOMPARE(text.count(QStringLiteral("\r\n")), lineBreaks);
+    QCOMPARE(text.count('\n'), lineBreaks);
+    QCOMPARE(text.count('\r'), lineBreaks);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.first(), first);
+    QCOMPARE(lines.last(), last);
+    QCOMPARE(windowState(), before);
+  }
+
+  void equationsText() {
+    const QStringList lines = EquationsText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines, (QStringList{"R_SENSE = 50mV / I_MAX", "", "Charge_LSB = Battery_Capacity / 2^16", "",
+                                 "M = Charge_LSB * 128 * R_SENSE / 50mOhm / 0.085mAh", "", "",
+                                 "I_MAX = 50mV / R_SENSE", "", "Charge_LSB = 0.085mAh * 50mOhm / R_SENSE * M / 128",
+                                 "", "Full_Scale_ACR = Charge_LSB * 2^16"}));
+  }
+
+  void helpText() {
+    const QStringList lines = HelpText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 10);
+    QCOMPARE(lines[1], QStringLiteral("KVG3310/KVG3320 Calculator Tool, v0.0.1"));
+    QVERIFY(lines[3].endsWith("click the corresponding Calculate"));
+    QCOMPARE(lines[6], QStringLiteral("OR"));
+    QVERIFY(lines[8].endsWith("second column.  Then click the "));
+    QVERIFY(lines[9].startsWith("corresponding Calculate to find"));
+    for (const int empty : {2, 5, 7}) QVERIFY(lines[empty].isEmpty());
+  }
+
+  // The real box: modal, one OK button, the information icon; closing it
+  // leaves the window as it was.
+  void realBoxIsModalWithOneOkButton() {
+    SetMessageBoxHook({});
+    calculate("100", "1000");
+    const QStringList before = windowState();
+    QString seenTitle;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    int buttons = -1;
+    bool modal = false;
+    QTimer::singleShot(0, form.get(), [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seenTitle = box->windowTitle();
+      seenIcon = box->icon();
+      buttons = box->buttons().size();
+      modal = box->isModal();
+      box->button(QMessageBox::Ok)->click();
+    });
+    form->findChild<QAction*>("mnuEquationsItem")->trigger();
+    QCOMPARE(seenTitle, QStringLiteral("KVG3310/KVG3320 Equations"));
+    QCOMPARE(seenIcon, QMessageBox::Information);
+    QCOMPARE(buttons, 1);
+    QVERIFY(modal);
+    QCOMPARE(windowState(), before);
+  }
+};
+
+}  // namespace kvg
+
+QTEST_MAIN(kvg::CommandsTest)
+#include "commands_test.moc"
