@@ -358,7 +358,8 @@ class CommandsTest : public QObject {
   void secondColumnAtStartUpOnlyHidesTheArrow() {
     QStringList before = windowState();
     QCOMPARE(before.takeLast(), QStringLiteral("0"));  // the slot-0 arrow of the layout
-    QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);  // hidden: no click reaches it
+    QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);
+    QCOMPARE(shownSlots(), QList<int>{0});  // hidden and disabled as laid out: the click does nothing
     openSecondColumn();
     QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);
     QCOMPARE(windowState(), before);
