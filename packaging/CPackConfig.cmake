@@ -1,0 +1,14 @@
+# A Debian package of everything `cmake --install` puts in place.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kvgcalc)
+set(CPACK_PACKAGE_VENDOR "kvgcalc developers")
+set(CPACK_PACKAGE_CONTACT "kvgcalc developers <kvgcalc@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sizing calculator for KVG3310/KVG3320 gas gauges")
+set(CPACK_PACKAGE_DESCRIPTION "Finds the sense resistor, prescaler, charge LSB and full-scale ACR of a coulomb-counter gas gauge from a battery's maximum current and capacity.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+# Library dependencies come from the binaries themselves; Qt's platform
+# plugins and the fonts are loaded at run time, which no scan can see.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+include(CPack)
