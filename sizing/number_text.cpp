@@ -98,6 +98,24 @@ double RoundByPattern(double value, std::string_view pattern) {
   }
   if (value == 0 || !std::isfinite(value)) return value == 0 ? 0.0 : value;
 
+  // Fast path: scaled to whole units of the last decimal, a value whose
+  // fraction lies clear of one half rounds the same as its shortest digits
+  // would, and an exact whole number over an exact power of ten is the
+  // double that reading "n e-decimals" gives.
+  static constexpr std::array<double, 9> kPowers = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  if (decimals < static_cast<int>(kPowers.size())) {
+    const double power = kPowers[static_cast<std::size_t>(decimals)];
+    const double scaled = std::fabs(value) * power;
+    if (scaled < 0x1p52) {
+      const double whole = std::floor(scaled);
+      const double fraction = scaled - whole;  // exact below 2^52
+      if (std::fabs(fraction - 0.5) > scaled * 0x1p-48 + 0x1p-1000) {
+        const double rounded = (fraction > 0.5 ? whole + 1 : whole) / power;
+        return rounded == 0 ? 0.0 : std::copysign(rounded, value);
+      }
+    }
+  }
+
   // Shortest digits that read back as the value: d.ddde±x.
   std::array<char, 64> buffer{};
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -116,6 +117,29 @@ TEST(RoundByPattern, RoundsToThePatternsDecimals) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " by " << c.pattern);
     EXPECT_EQ(RoundByPattern(c.value, c.pattern), c.rounded);
+  }
+}
+
+// Away from ties the rounding must agree with rounding the double's exact
+// binary value, which to_chars does with a given precision.
+TEST(RoundByPattern, AgreesWithExactRoundingAwayFromTies) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> exponent(-5, 16);
+  std::uniform_int_distribution<int> decimalsOf(0, 3);
+  char buffer[400];
+  for (int i = 0; i < 300000; ++i) {
+    const double x = std::pow(10.0, exponent(random)) * (i % 2 ? -1 : 1);
+    const int decimals = decimalsOf(random);
+    const std::string pattern = decimals ? "###0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
+    double exact = 0;
+    std::from_chars(buffer, end, exact);
+    if (exact == 0) exact = 0;  // -0 shows as 0
+    const double rounded = RoundByPattern(x, pattern);
+    if (rounded != exact) {
+      const double scaled = std::fabs(x) * std::pow(10.0, decimals);
+      ASSERT_LT(std::fabs(scaled - std::floor(scaled) - 0.5), scaled * 1e-14) << x << " by " << pattern;
+    }
   }
 }
 
