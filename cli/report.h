@@ -4,7 +4,8 @@
 //         it has them ("Charge LSB (uAh): 15.259").
 //   Row:  the figures on one line, tab-separated, in the same order.
 //   Json: one compact object on one line, the record's field names as keys,
-//         written by QJsonDocument.
+//         written by QJsonDocument; its shortest round-trip numbers are
+//         NumberText's texts below 1E+15 and the same doubles above.
 #pragma once
 
 #include <QJsonObject>

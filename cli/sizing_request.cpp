@@ -32,7 +32,7 @@ Reply SizeIdeal(std::string_view current, std::string_view capacity) {
 
   const auto sized = SizeFromCurrentAndCapacity(current, capacity);
   if (!sized) return failed(sized.failure());
-  // A span of 100 gives the percentage in the bar's own single division.
+  // A span of 0 to 100 gives the percentage in one division, with no second rounding.
   const auto share = CapacityBarWidth(sized->FullScaleAcr, ReadNumber(capacity), 0, 100);
   if (!share) return failed(share.failure());
   return IdealReport{*sized, RoundByPattern(*share, pattern::kTwoDecimals)};
