@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <clocale>
+#include <cmath>
+#include <locale>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/test_support.h"
+#include "sizing/number_text.h"
+
+namespace kvg::cli::test {
+namespace {
+
+struct CommandCase {
+  std::vector<std::string> arguments;
+  std::string input;  // standard input
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+void ExpectRuns(const CommandCase& c) {
+  SCOPED_TRACE("kvgsize " + Joined(c.arguments));
+  const Ran ran = RunInProcess(c.arguments, c.input);
+  EXPECT_EQ(ran.exitCode, c.exitCode);
+  EXPECT_EQ(ran.out, c.out);
+  EXPECT_EQ(ran.err, c.err);
+}
+
+const std::string kIdeal100By1000 =
+    "Resistor From Current (mOhm): 500\n"
+    "Sense Resistor (mOhm): 278.53\n"
+    "Resistor Recomputed From Capacity: yes\n"
+    "Ideal Pre-Scaler M: 229.78\n"
+    "Pre-Scaler M: 128\n"
+    "Marker Slot: 8\n"
+    "Charge LSB (uAh): 15.259\n"
+    "Actual Full Scale ACR (mAh): 999.99\n"
+    "Capacity Share of ACR (%): 100\n";
+const std::string kIdeal100By1000Json =
+    R"({"CapacityShare":100,"ChargeLsb":15.259,"FullScaleAcr":999.99,"IdealPreScaler":229.78,"MarkerSlot":8,)"
+    R"("PreScaler":128,"PreScalerText":"128","ResistorFromCurrent":500,"ResistorRecomputed":true,)"
+    R"("SenseResistor":278.53})"
+    "\n";
+const std::string kAdjusted500By128 =
+    "Maximum Current (mA): 100\n"
+    "Charge LSB (uAh): 8.5\n"
+    "Actual Full Scale ACR (mAh): 557.06\n";
+const std::string kTryHelp = "Try 'kvgsize --help' for more information.\n";
+
+TEST(Kvgsize, WritesTheWholeRecordAsTextOrJson) {
+  const CommandCase cases[] = {
+      {{"ideal", "100", "1000"}, "", 0, kIdeal100By1000, ""},
+      {{"ideal", "100mA", "1000mAh"}, "", 0, kIdeal100By1000, ""},  // leading numbers, as the window reads
+      {{"--json", "ideal", "100", "1000"}, "", 0, kIdeal100By1000Json, ""},
+      {{"ideal", "100", "1000", "--json"}, "", 0, kIdeal100By1000Json, ""},
+      {{"ideal", "300", "500"},
+       "",
+       0,
+       "Resistor From Current (mOhm): 166.67\nSense Resistor (mOhm): 166.67\nResistor Recomputed From Capacity: no\n"
+       "Ideal Pre-Scaler M: 38.3\nPre-Scaler M: 64\nMarker Slot: 6\nCharge LSB (uAh): 12.75\n"
+       "Actual Full Scale ACR (mAh): 835.57\nCapacity Share of ACR (%): 59.84\n",
+       ""},
+      {{"--json", "ideal", "100", "0.0"},  // a capacity of 0.0 passes the guard and gives M = 1
+       "",
+       0,
+       R"({"CapacityShare":0,"ChargeLsb":0.066,"FullScaleAcr":4.35,"IdealPreScaler":0,"MarkerSlot":0,"PreScaler":1,)"
+       R"("PreScalerText":"1","ResistorFromCurrent":500,"ResistorRecomputed":false,"SenseResistor":500})"
+       "\n",
+       ""},
+      {{"--json", "ideal", "--", "-100", "1000"},
+       "",
+       0,
+       R"({"CapacityShare":100,"ChargeLsb":-0.066,"FullScaleAcr":-4.35,"IdealPreScaler":-229.78,"MarkerSlot":0,)"
+       R"("PreScaler":1,"PreScalerText":"1","ResistorFromCurrent":-500,"ResistorRecomputed":false,)"
+       R"("SenseResistor":-500})"
+       "\n",
+       ""},
+      {{"adjusted", "500", "128"}, "", 0, kAdjusted500By128, ""},
+      {{"adjusted", "500mOhm", "128"}, "", 0, kAdjusted500By128, ""},
+      {{"--json", "adjusted", "500", "128"},
+       "",
+       0,
+       "{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n",
+       ""},
+      {{"--json", "adjusted", "500", "1"},
+       "",
+       0,
+       "{\"ChargeLsb\":0.066,\"FullScaleAcr\":4.35,\"MaxCurrent\":100}\n",
+       ""},
+      // Whole numbers with many zeros stay plain, as the window writes them.
+      {{"--json", "adjusted", "0.5", "4"},
+       "",
+       0,
+       "{\"ChargeLsb\":265.625,\"FullScaleAcr\":17408,\"MaxCurrent\":100000}\n",
+       ""},
+      {{"adjusted", "900000", "1"},
+       "",
+       0,
+       "Maximum Current (mA): 0.06\nCharge LSB (uAh): 0\nActual Full Scale ACR (mAh): 0\n",
+       ""},
+      {{"--version"}, "", 0, "kvgsize 1.0.0.0\n", ""},
+      {{"-v"}, "", 0, "kvgsize 1.0.0.0\n", ""},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+TEST(Kvgsize, ExplainsAFailedSizingAsTheWindowsWarningDoes) {
+  const CommandCase cases[] = {
+      {{"ideal", "0.0", "1000"},
+       "",
+       1,
+       "",
+       "kvgsize: A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current other "
+       "than 0.\n"},
+      {{"--json", "ideal", "100", "1e999"},
+       "",
+       1,
+       "",
+       "kvgsize: A battery capacity of 1e999 mAh is too large to give a prescaler with a maximum current of 100 mA. "
+       "Enter a smaller capacity.\n"},
+      // The record is whole, but the register is empty and so is the battery: no share.
+      {{"ideal", "1e-300", "0.0"},
+       "",
+       1,
+       "",
+       "kvgsize: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.0 mAh is not above 0, so the "
+       "capacity bar cannot be drawn.\n"},
+      {{"adjusted", "abc", "128"},
+       "",
+       1,
+       "",
+       "kvgsize: A sense resistor of abc mOhm reads as 0 and gives no maximum current. Enter a resistor other than "
+       "0.\n"},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+TEST(Kvgsize, RefusesBadUsageWithExit2AndNoFigures) {
+  const CommandCase cases[] = {
+      {{}, "", 2, "", "kvgsize: no mode given; give ideal or adjusted\n" + kTryHelp},
+      {{"--json"}, "", 2, "", "kvgsize: no mode given; give ideal or adjusted\n" + kTryHelp},
+      {{"size", "100", "1000"}, "", 2, "", "kvgsize: unknown mode \"size\"; give ideal or adjusted\n" + kTryHelp},
+      {{"Ideal", "100", "1000"}, "", 2, "", "kvgsize: unknown mode \"Ideal\"; give ideal or adjusted\n" + kTryHelp},
+      {{"ideal"}, "", 2, "", "kvgsize: missing CURRENT: ideal needs CURRENT and CAPACITY\n" + kTryHelp},
+      {{"ideal", "100"}, "", 2, "", "kvgsize: missing CAPACITY: ideal needs CURRENT and CAPACITY\n" + kTryHelp},
+      {{"adjusted", "500"}, "", 2, "", "kvgsize: missing M: adjusted needs RESISTOR and M\n" + kTryHelp},
+      {{"ideal", "100", "1000", "5"},
+       "",
+       2,
+       "",
+       "kvgsize: too many arguments: ideal takes only CURRENT and CAPACITY\n" + kTryHelp},
+      // The window's guard: exactly "" or "0", nothing that merely reads as 0.
+      {{"ideal", "0", "1000"}, "", 2, "", "kvgsize: CURRENT is 0; enter a maximum current other than 0\n" + kTryHelp},
+      {{"ideal", "100", ""}, "", 2, "", "kvgsize: CAPACITY is empty; enter the battery capacity in mAh\n" + kTryHelp},
+      {{"adjusted", "0", "128"}, "", 2, "", "kvgsize: RESISTOR is 0; enter a sense resistor other than 0\n" + kTryHelp},
+      {{"adjusted", "500", "3"},
+       "",
+       2,
+       "",
+       "kvgsize: M is \"3\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n" + kTryHelp},
+      {{"adjusted", "500", "128.0"},
+       "",
+       2,
+       "",
+       "kvgsize: M is \"128.0\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n" + kTryHelp},
+      {{"adjusted", "500", " 8"},
+       "",
+       2,
+       "",
+       "kvgsize: M is \" 8\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n" + kTryHelp},
+      {{"--csv", "ideal", "100", "1000"}, "", 2, "", "kvgsize: Unknown option 'csv'.\n" + kTryHelp},
+      {{"ideal", "-100", "1000"},
+       "",
+       2,
+       "",
+       "kvgsize: Unknown options: 1, 0, 0.\n"
+       "kvgsize: a negative input needs \"--\" before it, as in: kvgsize ideal -- -100 1000\n" +
+           kTryHelp},
+      {{"--batch", "ideal", "100", "1000"},
+       "100,1000\n",
+       2,
+       "",
+       "kvgsize: --batch reads CURRENT and CAPACITY from standard input; give only the mode\n" + kTryHelp},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
+  const std::string ideal100By1000Row = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
+  const std::string ideal2000By100Row = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
+  const std::string zeroCurrent =
+      "A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current other than 0.\n";
+  const CommandCase cases[] = {
+      {{"--batch", "ideal"}, "100,1000\n2000\t100\n", 0, ideal100By1000Row + ideal2000By100Row, ""},
+      {{"--batch", "ideal"}, "", 0, "", ""},
+      {{"--batch", "ideal"}, "100,1000", 0, ideal100By1000Row, ""},  // no newline at the end
+      {{"--batch", "ideal"}, "100,1000\r\n2000,100\r\n", 0, ideal100By1000Row + ideal2000By100Row, ""},
+      {{"--batch", "ideal"}, "100\t1,5\n", 0, "500\t500\tno\t0.23\t1\t0\t0.066\t4.35\t22.99\n", ""},  // tab wins
+      {{"--batch", "ideal"},
+       "100,1000\n0.0,1000\n2000,100\n",
+       1,
+       ideal100By1000Row + "\n" + ideal2000By100Row,
+       "kvgsize: line 2: " + zeroCurrent},
+      {{"--batch", "--json", "ideal"},
+       "100,1000\n0.0,1000\n100,1000\n",
+       1,
+       kIdeal100By1000Json + "null\n" + kIdeal100By1000Json,
+       "kvgsize: line 2: " + zeroCurrent},
+      // Lines that the command line would refuse as bad usage are failed lines here.
+      {{"--batch", "ideal"},
+       "0,1000\n\n100,1000,5\n100\n2000,100\n",
+       1,
+       "\n\n\n\n" + ideal2000By100Row,
+       "kvgsize: line 1: CURRENT is 0; enter a maximum current other than 0\n"
+       "kvgsize: line 2: expected CURRENT and CAPACITY separated by a tab or a comma\n"
+       "kvgsize: line 3: expected CURRENT and CAPACITY separated by a tab or a comma\n"
+       "kvgsize: line 4: expected CURRENT and CAPACITY separated by a tab or a comma\n"},
+      {{"--batch", "adjusted"},
+       "500,128\n500,3\n50\t1\n0.0,128\n",
+       1,
+       "100\t8.5\t557.06\n\n1000\t0.664\t43.52\n\n",
+       "kvgsize: line 2: M is \"3\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n"
+       "kvgsize: line 4: A sense resistor of 0.0 mOhm reads as 0 and gives no maximum current. Enter a resistor "
+       "other than 0.\n"},
+      {{"--json", "--batch", "adjusted"},
+       "500,128\n",
+       0,
+       "{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n",
+       ""},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::istringstream stream(text);
+  for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+// The figures of the plain output must come back from the JSON with the same
+// text or, only from 1E+15 up, as the same double in another spelling.
+void ExpectJsonMatchesRows(const std::string& mode, const std::string& input,
+                           const std::map<std::string, std::size_t>& columnOfKey) {
+  const Ran rows = RunInProcess({"--batch", mode}, input);
+  const Ran json = RunInProcess({"--batch", "--json", mode}, input);
+  ASSERT_EQ(rows.exitCode, 0) << rows.err;
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto rowLines = Split(rows.out, '\n');
+  const auto jsonLines = Split(json.out, '\n');
+  ASSERT_EQ(rowLines.size(), jsonLines.size());
+  const std::regex number(R"re("(\w+)":(-?[0-9][^,}]*))re");
+  int respelled = 0;
+  for (std::size_t line = 0; line < rowLines.size(); ++line) {
+    SCOPED_TRACE(jsonLines[line]);
+    const auto columns = Split(rowLines[line], '\t');
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(jsonLines[line])).object();
+    std::size_t compared = 0;
+    for (std::sregex_iterator it(jsonLines[line].begin(), jsonLines[line].end(), number), end; it != end; ++it) {
+      const std::string key = (*it)[1];
+      const std::string token = (*it)[2];
+      ASSERT_EQ(columnOfKey.count(key), 1u) << key;
+      const std::string& shown = columns.at(columnOfKey.at(key));
+      const double value = object.value(QString::fromStdString(key)).toDouble();
+      EXPECT_EQ(value, ReadNumber(shown)) << key;
+      if (token != shown) {
+        EXPECT_GE(std::abs(value), 1e15) << key << ": " << token << " against " << shown;
+        ++respelled;
+      }
+      ++compared;
+    }
+    EXPECT_EQ(compared, columnOfKey.size());
+  }
+  EXPECT_GT(respelled, 0) << "no figure from 1E+15 up was tried";
+}
+
+TEST(KvgsizeJson, NumbersHaveThePlainOutputsTextOrFromE15ItsValue) {
+  // The sizing rows of the window's chart, and resistors far beyond any real one.
+  ExpectJsonMatchesRows("ideal",
+                        "100,1000\n1000,40\n2000,100\n1000,100\n50,10\n100,17.5\n100,100\n300,500\n100,8.72\n"
+                        "100,8.73\n100,278.53\n100,278.55\n100,550\n100,550.01\n-100,1000\n100,0.0\n"
+                        "1e-11,1e-11\n1e-300,1e-300\n",
+                        {{"ResistorFromCurrent", 0},
+                         {"SenseResistor", 1},
+                         {"IdealPreScaler", 3},
+                         {"PreScaler", 4},
+                         {"MarkerSlot", 5},
+                         {"ChargeLsb", 6},
+                         {"FullScaleAcr", 7},
+                         {"CapacityShare", 8}});
+  ExpectJsonMatchesRows("adjusted",
+                        "500,128\n500,1\n50,1\n278.53,128\n278.528,128\n278.53,64\n250,32\n33,8\n10,128\n0.5,4\n"
+                        "-50,128\n900000,1\n0.05,1\n1e-12,128\n",
+                        {{"MaxCurrent", 0}, {"ChargeLsb", 1}, {"FullScaleAcr", 2}});
+}
+
+// Keeps the manual honest: each "$ kvgsize ..." example prints what follows it.
+TEST(KvgsizeHelp, ExamplesPrintWhatTheManualShows) {
+  const Ran help = RunInProcess({"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: kvgsize ", 0), 0u);
+  EXPECT_EQ(RunInProcess({"-h"}).out, help.out);
+
+  const auto lines = Split(help.out.substr(help.out.find("\nExamples:\n")), '\n');
+  int examples = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string prompt = "  $ kvgsize ";
+    if (lines[i].rfind(prompt, 0) != 0) continue;
+    std::string shown;
+    for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) shown += lines[j].substr(2) + "\n";
+    const auto arguments = Split(lines[i].substr(prompt.size()), ' ');
+    SCOPED_TRACE(lines[i]);
+    const Ran ran = RunInProcess(arguments);
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_EQ(ran.out, shown);
+    ++examples;
+  }
+  EXPECT_GE(examples, 2);
+}
+
+TEST(KvgsizeLocale, WritesTheSameFiguresUnderACommaDecimalLocale) {
+  const char* comma = CommaLocale();
+  if (*comma == '\0') GTEST_SKIP() << "de_DE.UTF-8 is not installed (CI generates it)";
+  const std::string cBefore = std::setlocale(LC_ALL, nullptr);
+  const std::locale cppBefore = std::locale::global(std::locale(comma));
+  std::setlocale(LC_ALL, comma);
+
+  const Ran text = RunInProcess({"ideal", "100", "1000"});
+  const Ran json = RunInProcess({"--batch", "--json", "ideal"}, "100,1000\n100\t1000\n");
+  const Ran typedWithComma = RunInProcess({"adjusted", "278,53", "128"});  // "," ends the number here too
+
+  std::locale::global(cppBefore);
+  std::setlocale(LC_ALL, cBefore.c_str());
+  EXPECT_EQ(text.out, kIdeal100By1000);
+  EXPECT_EQ(json.out, kIdeal100By1000Json + kIdeal100By1000Json);
+  EXPECT_EQ(typedWithComma.out,
+            "Maximum Current (mA): 179.86\nCharge LSB (uAh): 15.288\nActual Full Scale ACR (mAh): 1001.9\n");
+}
+
+}  // namespace
+}  // namespace kvg::cli::test

@@ -1,0 +1,34 @@
+// How a sized record is written: every number as NumberText writes it, so
+// the program and the window agree to the last digit whatever the locale.
+//   Text: one "caption: value" line per figure, the window's captions where
+//         it has them ("Charge LSB (uAh): 15.259").
+//   Row:  the figures on one line, tab-separated, in the same order.
+//   Json: one compact object on one line, the record's field names as keys,
+//         written by QJsonDocument; its shortest round-trip numbers are
+//         NumberText's texts below 1E+15 and the same doubles above.
+#pragma once
+
+#include <QJsonObject>
+#include <iosfwd>
+
+#include "cli/sizing_request.h"
+
+namespace kvg::cli {
+
+enum class Form { Text, Row, Json };
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(Form form) : form_(form) {}
+
+  void Write(const IdealReport& report, std::ostream& out);
+  void Write(const AdjustedSizing& sizing, std::ostream& out);
+
+ private:
+  Form form_;
+  // Kept from record to record: refilling known keys costs a third of new ones.
+  QJsonObject ideal_;
+  QJsonObject adjusted_;
+};
+
+}  // namespace kvg::cli

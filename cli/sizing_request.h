@@ -1,0 +1,43 @@
+// One sizing as the command line or a batch line asks for it: a mode and its
+// two input texts, checked like the window's boxes, then sized by the core.
+//   Size(Mode::Ideal, "100", "1000"): resistor 278.53 mOhm, M 128, ... share 100 %.
+//   Size(Mode::Ideal, "0", "1000"): bad input (exit 2), as the window's guard stops.
+//   Size(Mode::Ideal, "0.0", "1000"): a failed sizing (exit 1) with the window's warning.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "sizing/adjusted_sizing.h"
+#include "sizing/ideal_sizing.h"
+
+namespace kvg::cli {
+
+enum class Mode { Ideal, Adjusted };
+
+std::optional<Mode> ModeNamed(std::string_view name);
+
+// The ideal record and the share of the register that the capacity fills, in
+// percent: 100 x capacity / full-scale ACR, rounded to two decimals, 100 once
+// the capacity is beyond the register.
+struct IdealReport {
+  IdealSizing sizing;
+  double CapacityShare = 0;
+};
+
+// Why a request gave no record, and the exit code that says so.
+struct Refusal {
+  enum Code { kSizingFailed = 1, kBadInput = 2 };
+  Code code = kBadInput;
+  std::string message;
+};
+
+using Reply = std::variant<IdealReport, AdjustedSizing, Refusal>;
+
+// Ideal: first = CURRENT (mA), second = CAPACITY (mAh).
+// Adjusted: first = RESISTOR (mOhm), second = M, exactly one of the list's texts.
+Reply Size(Mode mode, std::string_view first, std::string_view second);
+
+}  // namespace kvg::cli
