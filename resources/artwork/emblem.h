@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace art {
+
+inline const QColor emblemRed(128, 0, 0);
+inline const QColor iconSilver(192, 192, 192);
+
+// Smooth rendering of the mark on a transparent square.
+QImage emblemImage(int size);
+// The mark quantised to 16 colours: over transparency, or over ground when it is valid.
+QImage paletteIcon(int size, const QColor &ground = QColor());
+// The same mark as SVG text.
+QString emblemSvg();
+// Maker's logo: mark and name on opaque white.
+QImage drawLogo();
+// An ICO file holding each image as a PNG entry.
+QByteArray icoFile(const QList<QImage> &images);
+
+} // namespace art

@@ -1,0 +1,59 @@
+#include "chart.h"
+#include "emblem.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
+}
+
+void writePng(const QString &path, const QImage &image)
+{
+    QImageWriter writer(path, "png");
+    if (!writer.write(image))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, writer.errorString()).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 2) {
+        std::fprintf(stderr, "usage: kvg_artwork [output-directory]\n");
+        return 2;
+    }
+    const QDir out(args.size() == 2 ? args[1] : QStringLiteral("."));
+    try {
+        if (!out.exists())
+            throw std::runtime_error(QStringLiteral("%1 does not exist").arg(out.path()).toStdString());
+        writePng(out.filePath(QStringLiteral("chart.png")), art::drawChart());
+        writePng(out.filePath(QStringLiteral("logo.png")), art::drawLogo());
+
+        const QImage icon16 = art::paletteIcon(16, art::iconSilver);
+        const QImage icon32 = art::paletteIcon(32);
+        writePng(out.filePath(QStringLiteral("icon-16.png")), icon16);
+        writePng(out.filePath(QStringLiteral("icon-32.png")), icon32);
+        writeFile(out.filePath(QStringLiteral("kvgcalc.ico")), art::icoFile({icon16, icon32}));
+
+        writeFile(out.filePath(QStringLiteral("kvgcalc.svg")), art::emblemSvg().toUtf8());
+        for (const int size : {48, 64, 128, 256})
+            writePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)), art::emblemImage(size));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "kvg_artwork: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
