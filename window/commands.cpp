@@ -3,7 +3,6 @@
 
 namespace kvg {
 
-void Form1::Form_Load() {}
 void Form1::Calc1Btn_Click() {}
 void Form1::Calc2Btn_Click() {}
 void Form1::mnuEquationsItem_Click() {}
