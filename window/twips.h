@@ -11,7 +11,6 @@ inline constexpr int kTwipsPerPixel = 15;
 
 inline constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
 inline double Pixels(double twips) { return twips / kTwipsPerPixel; }
-inline float Twips(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
 
 // A rectangle given as left, top, width and height in twips.
 struct TwipsRect {
