@@ -23,5 +23,9 @@ test: build
 run: build
 	$(BUILD)/window/kvgcalc
 
+# Rewrites docs/screenshot.png from the window as it opens, drawn offscreen.
+screenshot: configure
+	cmake --build $(BUILD) -j $(JOBS) --target screenshot
+
 clean:
 	rm -rf $(BUILD)

@@ -54,7 +54,7 @@ class CommandsTest : public QObject {
   }
   // Slots whose three lines are all shown; a half-shown trio fails the test.
   QList<int> shownSlots() const {
-    QList<int> slots;
+    QList<int> arrows;
     for (int slot = 0; slot < kMarkerSlots; ++slot) {
       int shown = 0;
       for (const char* array : {"Line2", "Line3", "Line4"}) {
@@ -62,9 +62,9 @@ class CommandsTest : public QObject {
         shown += control(name.constData())->isHidden() ? 0 : 1;
       }
       if (shown != 0 && shown != 3) qFatal("slot %d is half shown", slot);
-      if (shown == 3) slots << slot;
+      if (shown == 3) arrows << slot;
     }
-    return slots;
+    return arrows;
   }
   double barWidth() const { return control<FilledShape>("BattCapBarShape")->Width(); }
 

@@ -1,0 +1,57 @@
+#include "window/controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "window/line_control.h"
+
+namespace kvg {
+namespace {
+
+void Place(QWidget* control, const char* name, const TwipsRect& rect, NamedFont font) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(Pixels(rect));
+  ApplyFont(control, font);
+}
+
+}  // namespace
+
+QLabel* AddLabel(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
+                 Qt::Alignment horizontal, NamedFont font) {
+  auto* label = new QLabel(parent);
+  Place(label, name, rect, font);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignTop | horizontal);
+  label->setWordWrap(false);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setText(caption);
+  return label;
+}
+
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const TwipsRect& rect, Qt::Alignment horizontal,
+                      NamedFont font) {
+  auto* box = new QLineEdit(parent);
+  Place(box, name, rect, font);
+  box->setAlignment(Qt::AlignVCenter | horizontal);
+  box->setMaxLength(std::numeric_limits<int>::max());
+  return box;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
+                       NamedFont font) {
+  auto* button = new QPushButton(caption, parent);
+  Place(button, name, rect, font);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+LineControl* AddLine(QWidget* parent, const QString& name, float x1, float y1, float x2, float y2) {
+  auto* line = new LineControl(x1, y1, x2, y2, parent);
+  line->setObjectName(name);
+  return line;
+}
+
+}  // namespace kvg

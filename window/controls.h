@@ -1,0 +1,34 @@
+// Makes the window's standard controls, each named, placed in twips and
+// given its font, so the builders read like the layout tables.
+#pragma once
+
+#include <QString>
+
+#include "window/fonts.h"
+#include "window/twips.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kvg {
+
+class LineControl;
+
+// A plain-text caption drawn from the top of its rectangle; it never
+// resizes itself.
+QLabel* AddLabel(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
+                 Qt::Alignment horizontal, NamedFont font);
+
+// A single-line box, empty, with no length limit.
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const TwipsRect& rect, Qt::Alignment horizontal,
+                      NamedFont font);
+
+// A button that Enter in a text box never presses.
+QPushButton* AddButton(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
+                       NamedFont font);
+
+LineControl* AddLine(QWidget* parent, const QString& name, float x1, float y1, float x2, float y2);
+
+}  // namespace kvg

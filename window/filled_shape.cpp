@@ -1,0 +1,39 @@
+#include "window/filled_shape.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace kvg {
+
+FilledShape::FilledShape(const TwipsRect& rect, QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Kept as the face colour, never filled: the bar shows no box around it.
+  setBackgroundRole(QPalette::Button);
+  setGeometry(Pixels(rect));
+  SetWidth(static_cast<float>(rect.width));
+}
+
+void FilledShape::SetWidth(float twips) {
+  width_ = twips;
+  const double pixels = Pixels(static_cast<double>(twips));
+  // NaN and negative widths collapse to nothing; huge ones stop at Qt's limit.
+  const double kept = pixels > 0 ? std::min(pixels, double{QWIDGETSIZE_MAX}) : 0.0;
+  resize(static_cast<int>(std::ceil(kept)), height());
+  update();
+}
+
+void FilledShape::paintEvent(QPaintEvent*) {
+  const double pixels = Pixels(static_cast<double>(width_));
+  if (!(pixels > 0)) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(FillColour());
+  const QRectF bar(0, 0, std::min(pixels, double(width())), height());
+  const double radius = std::min(bar.width(), bar.height()) / 3;
+  painter.drawRoundedRect(bar, radius, radius);
+}
+
+}  // namespace kvg

@@ -1,0 +1,31 @@
+// The capacity bar: a rounded rectangle filled solid, with no outline and
+// nothing painted around it. Its left edge stays put as its width changes.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include "window/twips.h"
+
+namespace kvg {
+
+class FilledShape : public QWidget {
+  Q_OBJECT
+
+ public:
+  FilledShape(const TwipsRect& rect, QWidget* parent);
+
+  // Width in twips, unclamped; zero or less draws nothing.
+  void SetWidth(float twips);
+  float Width() const { return width_; }
+
+  static QColor FillColour() { return QColor(128, 128, 255); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  float width_ = 0;
+};
+
+}  // namespace kvg

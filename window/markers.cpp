@@ -1,0 +1,36 @@
+// The marker arrows over the chart and the capacity bar under its caption.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "sizing/capacity_bar.h"
+#include "sizing/number_text.h"
+#include "window/filled_shape.h"
+#include "window/form1.h"
+#include "window/line_control.h"
+
+namespace kvg {
+
+void Form1::HideAllMarkers() {
+  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+    Line2[slot]->hide();
+    Line3[slot]->hide();
+    Line4[slot]->hide();
+  }
+}
+
+void Form1::ShowMarker(int markerSlot) {
+  Line2.at(markerSlot)->show();
+  Line3.at(markerSlot)->show();
+  Line4.at(markerSlot)->show();
+}
+
+Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {
+  const QString capacityText = BattCapTxt->text();
+  BattCapLbl->setText(QStringLiteral("Battery Capacity (mAh): ") + capacityText);
+  const double capacity = ReadNumber(capacityText.toStdString());
+  const auto width = CapacityBarWidth(fullScaleAcr, capacity, Line1->X1(), Line1->X2());
+  if (width) BattCapBarShape->SetWidth(static_cast<float>(*width));
+  return width;
+}
+
+}  // namespace kvg

@@ -1,0 +1,56 @@
+// On a real X server the window asks to be left off the task bar.
+#include <QGuiApplication>
+#include <QtTest>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "window/form1.h"
+
+namespace kvg {
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  auto* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+QList<xcb_atom_t> NetWmState(xcb_connection_t* connection, xcb_window_t window) {
+  QList<xcb_atom_t> atoms;
+  const auto cookie =
+      xcb_get_property(connection, 0, window, Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024);
+  if (auto* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) atoms << values[i];
+    std::free(reply);
+  }
+  return atoms;
+}
+
+}  // namespace
+
+class TaskbarTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void shownWindowSkipsTheTaskbar() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) QSKIP("needs the xcb platform");
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(form.winId());
+    QVERIFY(NetWmState(connection, id).contains(Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")));
+    QCOMPARE(form.windowType(), Qt::Window);  // not a tool window: closing it still ends the program
+  }
+};
+
+}  // namespace kvg
+
+QTEST_MAIN(kvg::TaskbarTest)
+#include "taskbar_test.moc"
