@@ -1,6 +1,7 @@
 # A Debian package of everything `cmake --install` puts in place.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvgcalc)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "kvgcalc developers")
 set(CPACK_PACKAGE_CONTACT "kvgcalc developers <kvgcalc@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sizing calculator for KVG3310/KVG3320 gas gauges")
