@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Start-up of kvgcalc against the bare reference window, side by side.
+#
+#   bench/startup.sh [-n RUNS] [-b BUILD_DIR] [-o RAW_FILE]
+#   bench/startup.sh -c PROFILE_DIR [-b BUILD_DIR]
+#
+# Under a private Xvfb, launches each program RUNS times (default 20),
+# interleaved and alternating which goes first, after one discarded warm-up
+# of each. For every launch kvg_startup_probe records the wall time from
+# exec until the window is mapped, until its whole area has been drawn into,
+# and the peak resident memory (VmHWM) just before the program is ended.
+# Prints min, median and max of each, and the ratios of the medians.
+# With -c, launches each once under callgrind instead, keeps the profiles in
+# PROFILE_DIR and prints the instructions each ran until it was painted.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=20
+build="$root/build"
+raw=""
+profiles=""
+while getopts "n:b:o:c:h" opt; do
+  case $opt in
+    n) runs=$OPTARG ;;
+    b) build=$(cd "$OPTARG" && pwd) ;;
+    o) raw=$OPTARG ;;
+    c) profiles=$OPTARG ;;
+    *) sed -n '2,14s/^# \{0,1\}//p' "$0"; exit 2 ;;
+  esac
+done
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: -n takes a positive count" >&2; exit 2; }
+
+kvgcalc="$build/window/kvgcalc"
+bare="$build/bench/kvg_bare_window"
+probe="$build/bench/kvg_startup_probe"
+missing=()
+command -v Xvfb >/dev/null || missing+=("the Xvfb server (Debian package xvfb)")
+[ -z "$profiles" ] || command -v valgrind >/dev/null || missing+=("valgrind (Debian package valgrind)")
+for program in "$kvgcalc" "$bare" "$probe"; do
+  [ -x "$program" ] || missing+=("$program")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "startup.sh: missing:" >&2
+  printf '  %s\n' "${missing[@]}" >&2
+  echo "Run 'make test' first: it installs tools/debian-packages.txt (xvfb, valgrind and" >&2
+  echo "libxcb-damage0-dev among them) and builds into build/; or give another build tree with -b." >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Both programs see the same desktop-like environment.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_DEBUG_PLUGINS
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+kvg_title="KVG3310/KVG3320 Calculator Tool"
+bare_title="Bare reference window"
+measure() {  # NAME -> appends "map painted vmhwm" to $work/NAME
+  local name=$1 title=$bare_title program=$bare
+  [ "$name" = bare ] || { title=$kvg_title; program=$kvgcalc; }
+  "$probe" "$title" "$program" >>"$work/$name" 2>>"$work/programs.log" ||
+    { tail -n 20 "$work/programs.log" >&2; return 1; }
+}
+
+if [ -n "$profiles" ]; then
+  mkdir -p "$profiles"
+  profiles=$(cd "$profiles" && pwd)
+  count() {  # NAME TITLE PROGRAM -> instructions until painted
+    rm -f "$profiles/$1".*.cg
+    "$probe" --settle 0 --timeout 300000 "$2" "$(command -v valgrind)" --tool=callgrind \
+      --callgrind-out-file="$profiles/$1.%p.cg" "$3" >/dev/null 2>>"$work/programs.log"
+    # A helper forked by the toolkit leaves a file that repeats its parent's
+    # counts up to the fork; the program's own file is the largest.
+    grep -h '^totals:' "$profiles/$1".*.cg | cut -d' ' -f2 | sort -n | tail -n1
+  }
+  kvg_ir=$(count kvgcalc "$kvg_title" "$kvgcalc")
+  bare_ir=$(count bare "$bare_title" "$bare")
+  echo "instructions from exec until the window is painted, counted by callgrind (profiles in $profiles):"
+  printf '  %-10s %12s\n  %-10s %12s\n' kvgcalc "$kvg_ir" bare "$bare_ir"
+  awk -v a="$kvg_ir" -v b="$bare_ir" 'BEGIN { printf "  ratio kvgcalc / bare: %.3f\n", a / b }'
+  exit 0
+fi
+
+measure kvgcalc && measure bare
+: >"$work/kvgcalc"
+: >"$work/bare"
+for i in $(seq "$runs"); do
+  if ((i % 2)); then measure kvgcalc; measure bare; else measure bare; measure kvgcalc; fi
+done
+
+[ -z "$raw" ] || paste -d' ' "$work/kvgcalc" "$work/bare" >"$raw"
+
+stats() {  # FILE COLUMN -> "min median max"
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
+    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          printf "%s %s %s\n", v[1], m, v[NR] }'
+}
+
+echo "kvgcalc against the bare reference window on $DISPLAY, interleaved, launches of each: $runs"
+echo "($(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg))"
+printf '\n%-28s %10s %10s %10s\n' "" min median max
+declare -A median
+for column in 1 2 3; do
+  case $column in
+    1) what="mapped (ms)" ;;
+    2) what="painted (ms)" ;;
+    3) what="peak RSS (kB)" ;;
+  esac
+  for name in kvgcalc bare; do
+    read -r lo mid hi < <(stats "$work/$name" "$column")
+    median[$name.$column]=$mid
+    printf '%-28s %10s %10s %10s\n' "$name, $what" "$lo" "$mid" "$hi"
+  done
+done
+echo
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+echo "ratio of medians, kvgcalc / bare:"
+echo "  mapped         $(ratio "${median[kvgcalc.1]}" "${median[bare.1]}")"
+echo "  painted        $(ratio "${median[kvgcalc.2]}" "${median[bare.2]}")   (target <= 1.10)"
+echo "  peak RSS       $(ratio "${median[kvgcalc.3]}" "${median[bare.3]}")   (target <= 1.10)"
