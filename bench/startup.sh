@@ -139,3 +139,11 @@ echo "ratio of medians, kvgcalc / bare:"
 echo "  mapped         $(ratio "${median[kvgcalc.1]}" "${median[bare.1]}")"
 echo "  painted        $(ratio "${median[kvgcalc.2]}" "${median[bare.2]}")   (target <= 1.10)"
 echo "  peak RSS       $(ratio "${median[kvgcalc.3]}" "${median[bare.3]}")   (target <= 1.10)"
+# Each round launches both back to back, so its own ratio cancels slow swings in load.
+paired() {  # COLUMN -> median of the rounds' ratios
+  paste -d' ' "$work/kvgcalc" "$work/bare" | awk -v c="$1" '{ print $c / $(c + 3) }' | sort -g |
+    awk '{ v[NR] = $1 } END { printf "%.3f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+echo "median of the rounds' own ratios:"
+echo "  painted        $(paired 2)"
+echo "  peak RSS       $(paired 3)"
