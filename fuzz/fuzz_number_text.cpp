@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -21,6 +22,31 @@ using kvg::fuzz::Same;
 constexpr std::string_view kPatterns[] = {kvg::pattern::kResistor, kvg::pattern::kTwoDecimals,
                                           kvg::pattern::kChargeLsb};
 
+// The rounding a person would do on the text shown: half away from zero,
+// digit by digit; for plain texts only (magnitudes below 1e15).
+double RoundShownText(double value, int decimals) {
+  if (std::fabs(value) < 1e-6) return 0.0;  // below the last place of every pattern
+  std::string text = kvg::NumberText(value);
+  const bool negative = text.front() == '-';
+  if (negative) text.erase(0, 1);
+  const auto point = text.find('.');
+  if (point == std::string::npos || text.size() - point - 1 <= static_cast<std::size_t>(decimals)) return value;
+  std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(decimals));
+  if (text[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+      digits.insert(0, "1");
+    } else {
+      ++digits[k - 1];
+    }
+  }
+  const std::size_t whole = digits.size() - static_cast<std::size_t>(decimals);
+  const std::string rounded = digits.substr(0, whole) + "." + digits.substr(whole) + "0";
+  const double magnitude = std::strtod(rounded.c_str(), nullptr);
+  return negative && magnitude != 0 ? -magnitude : magnitude;
+}
+
 void CheckRoundings(double value) {
   kvg::fuzz::CheckShown(value, "read value");
   const double above = std::nextafter(value, std::numeric_limits<double>::infinity());
@@ -34,6 +60,10 @@ void CheckRoundings(double value) {
     const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fmax(std::fabs(value), std::fabs(rounded));
     KVG_REQUIRE(std::fabs(rounded - value) <= halfStep * (1 + 1e-12) + slack, detail());
     KVG_REQUIRE(rounded == 0 || std::signbit(rounded) == std::signbit(value), detail());
+    if (std::fabs(value) < 1e15) {
+      const double byHand = RoundShownText(value, kvg::fuzz::PatternDecimals(pattern));
+      KVG_REQUIRE(Same(rounded, byHand), detail() + ", by hand " + Exact(byHand));
+    }
 
     // A larger value never rounds to a smaller figure.
     if (std::isfinite(above)) {
@@ -56,6 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The figure rests on the characters read and on nothing after them.
   const kvg::ScannedNumber alone = kvg::ScanNumber(text.substr(0, scanned.end));
   KVG_REQUIRE(alone.end == scanned.end && Same(alone.value, scanned.value), detail());
+  // What was read is a C number as well, and denotes the same correctly rounded double.
+  if (scanned.end > 0) {
+    const std::string read(text.substr(0, scanned.end));
+    char* stop = nullptr;
+    const double c = std::strtod(read.c_str(), &stop);
+    KVG_REQUIRE(stop == read.c_str() + read.size() && Same(c, scanned.value), detail() + ", strtod " + Exact(c));
+  }
 
   if (std::isfinite(scanned.value)) CheckRoundings(scanned.value);
 

@@ -10,6 +10,7 @@
 #include "fuzz/properties.h"
 #include "sizing/adjusted_sizing.h"
 #include "sizing/capacity_bar.h"
+#include "sizing/chip.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
 #include "sizing/patterns.h"
@@ -112,7 +113,7 @@ void CheckIdeal(std::string_view currentText, std::string_view capacityText) {
     KVG_REQUIRE(s.IdealPreScaler <= row && (s.MarkerSlot == 0 || s.IdealPreScaler > row / 2), detail());
   } else {
     KVG_REQUIRE(s.IdealPreScaler > 64, detail());
-    const bool beyondHours = ReadNumber(currentText) * 5.5 < ReadNumber(capacityText);
+    const bool beyondHours = ReadNumber(currentText) * chip::kHourBoundary < ReadNumber(capacityText);
     KVG_REQUIRE(beyondHours == (s.MarkerSlot == 8), detail());
   }
 
@@ -131,7 +132,7 @@ void CheckAdjusted(std::string_view resistorText, double preScaler, std::string_
   const auto whole = SizeFromResistorAndPreScaler(resistorText, preScaler);
   const std::string where = "sizing from " + Quoted(resistorText) + " mOhm, M " + Exact(preScaler);
   const double resistor = ReadNumber(resistorText);
-  const double current = (50 / resistor) * 1000;
+  const double current = (chip::kFullScaleSenseMv / resistor) * chip::kUnitFactor;
 
   // The current first, then the charge scale of the stages, resistor as read.
   if (!std::isfinite(current) || !std::isfinite(resistor)) {
