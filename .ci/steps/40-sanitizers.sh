@@ -8,13 +8,9 @@ BUILD=build-sanitize
 tools/install-deps.sh
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-# Until the window has its CMakeLists.txt, build everything else; said
-# either way, so a reused build tree does not keep an old choice.
-window=ON
-[ -f window/CMakeLists.txt ] || window=OFF
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" -DCMAKE_MODULE_LINKER_FLAGS="$flags" \
-  -DKVG_BUILD_WINDOW="$window"
+  -DKVG_BUILD_WINDOW=ON
 cmake --build "$BUILD" -j "$(nproc)"
 
 export ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
