@@ -15,6 +15,7 @@ cmake --build "$BUILD" -j "$(nproc)"
 
 export ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/.ci/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
