@@ -23,6 +23,7 @@ QIcon WindowIcon() {
   QIcon icon;
   icon.addFile(pictures::kIcon16, QSize(16, 16));
   icon.addFile(pictures::kIcon32, QSize(32, 32));
+  icon.addFile(pictures::kIcon64, QSize(64, 64));  // the 32 px icon on a 200 % screen
   return icon;
 }
 
