@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "sizing/number_text.h"
+#include "window/accessibility.h"
 #include "window/pictures.h"
 #include "window/taskbar.h"
 #include "window/twips.h"
@@ -30,6 +31,7 @@ QIcon WindowIcon() {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("KVG3310/KVG3320 Calculator Tool"));
   setWindowIcon(WindowIcon());
@@ -50,6 +52,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildEquationsFrame(client);
   buildMenus();
   buildTabOrder();
+  buildAccessibility();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ImaxTxt->setFocus();
   RequestNoTaskbarButton(this);
