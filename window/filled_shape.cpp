@@ -1,8 +1,11 @@
 #include "window/filled_shape.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "window/accessibility.h"
 
 namespace kvg {
 
@@ -22,6 +25,26 @@ void FilledShape::SetWidth(float twips) {
   const double kept = pixels > 0 ? std::min(pixels, double{QWIDGETSIZE_MAX}) : 0.0;
   resize(static_cast<int>(std::ceil(kept)), height());
   update();
+  describeShare();
+}
+
+void FilledShape::SetSpan(float twips) {
+  span_ = twips;
+  describeShare();
+}
+
+double FilledShape::SharePercent() const {
+  if (!(span_ > 0) || !(width_ > 0)) return 0;
+  return std::min(100.0, 100.0 * width_ / span_);
+}
+
+void FilledShape::describeShare() {
+  if (!(span_ > 0)) return;
+  const QString share = CapacityShareText(SharePercent());
+  if (share == accessibleDescription()) return;
+  setAccessibleDescription(share);
+  QAccessibleValueChangeEvent changed(this, SharePercent());
+  QAccessible::updateAccessibility(&changed);
 }
 
 void FilledShape::paintEvent(QPaintEvent*) {

@@ -19,13 +19,21 @@ class FilledShape : public QWidget {
   void SetWidth(float twips);
   float Width() const { return width_; }
 
+  // The width in twips that stands for the whole register.
+  void SetSpan(float twips);
+  // How much of the span the bar fills, 0 to 100.
+  double SharePercent() const;
+
   static QColor FillColour() { return QColor(128, 128, 255); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void describeShare();
+
   float width_ = 0;
+  float span_ = 0;
 };
 
 }  // namespace kvg

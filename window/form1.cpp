@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "sizing/number_text.h"
+#include "window/accessibility.h"
 #include "window/pictures.h"
 #include "window/taskbar.h"
 #include "window/twips.h"
@@ -23,12 +24,14 @@ QIcon WindowIcon() {
   QIcon icon;
   icon.addFile(pictures::kIcon16, QSize(16, 16));
   icon.addFile(pictures::kIcon32, QSize(32, 32));
+  icon.addFile(pictures::kIcon64, QSize(64, 64));  // the 32 px icon on a 200 % screen
   return icon;
 }
 
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+  InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("KVG3310/KVG3320 Calculator Tool"));
   setWindowIcon(WindowIcon());
@@ -49,6 +52,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildEquationsFrame(client);
   buildMenus();
   buildTabOrder();
+  buildAccessibility();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ImaxTxt->setFocus();
   RequestNoTaskbarButton(this);

@@ -47,6 +47,9 @@ class Form1 : public QMainWindow {
   void buildEquationsFrame(QWidget* client);
   void buildMenus();
   void buildTabOrder();
+  void buildAccessibility();
+  // Tells the chart's description which arrows now stand over it.
+  void describeMarkers();
   void Form_Load();
 
   void Calc1Btn_Click();

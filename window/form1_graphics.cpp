@@ -1,11 +1,11 @@
 // The drawn parts: the capacity scale, the marker arrows and the pictures.
 #include <QLabel>
-#include <QPixmap>
 
 #include "window/controls.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
+#include "window/picture_label.h"
 #include "window/pictures.h"
 
 namespace kvg {
@@ -19,14 +19,14 @@ QString MemberName(const char* array, int index) {
   return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
 }
 
-QLabel* AddPicture(QWidget* parent, const char* name, const TwipsRect& rect, const QString& picture) {
-  auto* image = new QLabel(parent);
+QLabel* AddPicture(QWidget* parent, const char* name, const TwipsRect& rect, const QString& picture,
+                   const QString& picture2x) {
+  auto* image = new PictureLabel(picture, picture2x, parent);
   image->setObjectName(QString::fromLatin1(name));
   image->setGeometry(Pixels(rect));
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->setScaledContents(false);
   image->setFocusPolicy(Qt::NoFocus);
-  image->setPixmap(QPixmap(picture));
   return image;
 }
 
@@ -63,8 +63,8 @@ void Form1::buildArrows(QWidget* client) {
 }
 
 void Form1::buildPictures(QWidget* client) {
-  Image1 = AddPicture(client, "Image1", {240, 4800, 10905, 3630}, pictures::kChart);
-  Image2 = AddPicture(client, "Image2", {4320, 7800, 2145, 495}, pictures::kLogo);
+  Image1 = AddPicture(client, "Image1", {240, 4800, 10905, 3630}, pictures::kChart, pictures::kChart2x);
+  Image2 = AddPicture(client, "Image2", {4320, 7800, 2145, 495}, pictures::kLogo, pictures::kLogo2x);
   Image2->raise();
   Label16 = AddLabel(client, "Label16", {10800, 8520, 375, 255}, QStringLiteral("v0.2"), Qt::AlignLeft,
                      NamedFont::Default);

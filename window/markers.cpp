@@ -16,12 +16,14 @@ void Form1::HideAllMarkers() {
     Line3[slot]->hide();
     Line4[slot]->hide();
   }
+  describeMarkers();
 }
 
 void Form1::ShowMarker(int markerSlot) {
   Line2.at(markerSlot)->show();
   Line3.at(markerSlot)->show();
   Line4.at(markerSlot)->show();
+  describeMarkers();
 }
 
 Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {

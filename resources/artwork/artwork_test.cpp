@@ -93,6 +93,8 @@ private slots:
     {
         chart = load(QStringLiteral("chart.png"));
         QVERIFY(!chart.isNull());
+        chart2x = load(QStringLiteral("chart@2x.png"));
+        QVERIFY(!chart2x.isNull());
     }
 
     void sizes_data()
@@ -102,6 +104,8 @@ private slots:
         QTest::addColumn<bool>("alpha");
         QTest::newRow("chart") << "chart.png" << QSize(727, 242) << false;
         QTest::newRow("logo") << "logo.png" << QSize(143, 33) << false;
+        QTest::newRow("chart@2x") << "chart@2x.png" << QSize(1454, 484) << false;
+        QTest::newRow("logo@2x") << "logo@2x.png" << QSize(286, 66) << false;
         QTest::newRow("icon-16") << "icon-16.png" << QSize(16, 16) << false;
         for (int s : {32, 48, 64, 128, 256})
             QTest::addRow("icon-%d", s) << QStringLiteral("icon-%1.png").arg(s) << QSize(s, s) << true;
@@ -161,6 +165,95 @@ private slots:
         }
         QCOMPARE(at(chart, x0, 66), x0 < 519 ? currentBlue : capacityBlue);
         QCOMPARE(at(chart, x0, 119), black);
+    }
+
+    // The markers land on doubled positions at 200 %: every device pixel of
+    // the two columns under a marker shows its segment's flat fill.
+    void markerColoursAt2x_data() { markerColours_data(); }
+    void markerColoursAt2x()
+    {
+        QFETCH(int, x);
+        QFETCH(QColor, fill);
+        for (int y : {67, 70, 75, 118}) {
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                QCOMPARE(at(chart2x, 2 * x + d.x(), 2 * y + d.y()), fill);
+        }
+    }
+
+    // Edges sit exactly on doubled pixel positions, with no blended column between.
+    void segmentEdgesAt2x_data() { segmentEdges_data(); }
+    void segmentEdgesAt2x()
+    {
+        QFETCH(int, x0);
+        QFETCH(int, x1);
+        QFETCH(QColor, fill);
+        for (int y : {2 * 67, 2 * 70 + 1, 2 * 118 + 1}) {
+            QCOMPARE(at(chart2x, 2 * x0 - 1, y), white);
+            QCOMPARE(at(chart2x, 2 * x0, y), fill);
+            QCOMPARE(at(chart2x, 2 * x1 + 1, y), fill);
+            QCOMPARE(at(chart2x, 2 * x1 + 2, y), white);
+        }
+        QCOMPARE(at(chart2x, 2 * x0, 2 * 67 - 1), x0 < 519 ? currentBlue : capacityBlue);
+        QCOMPARE(at(chart2x, 2 * x0, 2 * 119), black);
+    }
+
+    void ticksAt2x()
+    {
+        for (int x : tickXs) {
+            for (int y = 2 * 121; y <= 2 * 131 + 1; ++y) {
+                QCOMPARE(at(chart2x, 2 * x, y), black);
+                QCOMPARE(at(chart2x, 2 * x + 1, y), black);
+                QCOMPARE(at(chart2x, 2 * x - 1, y), white);
+                QCOMPARE(at(chart2x, 2 * x + 2, y), white);
+            }
+            QCOMPARE(at(chart2x, 2 * x, 2 * 132), white);
+        }
+    }
+
+    // The 2x picture is drawn afresh, not blown up: it keeps the 1x picture's
+    // flat areas block for block, yet has detail finer than a 1x pixel.
+    void doubledPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("finerBlocks");
+        QTest::newRow("chart") << "chart" << 2000;
+        QTest::newRow("logo") << "logo" << 200;
+    }
+    void doubledPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, finerBlocks);
+        const QImage one = load(name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        const QImage two = load(name + QStringLiteral("@2x.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(two.size(), one.size() * 2);
+        constexpr int reach = 1; // glyph edges may fall a pixel apart between the two renderings
+        int flat = 0;
+        int finer = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb block[] = {two.pixel(2 * x, 2 * y), two.pixel(2 * x + 1, 2 * y),
+                                      two.pixel(2 * x, 2 * y + 1), two.pixel(2 * x + 1, 2 * y + 1)};
+                if (std::any_of(std::begin(block), std::end(block), [&](QRgb p) { return p != block[0]; }))
+                    ++finer;
+                const QRgb c = one.pixel(x, y);
+                bool uniform = true;
+                for (int dy = -reach; dy <= reach && uniform; ++dy) {
+                    for (int dx = -reach; dx <= reach && uniform; ++dx) {
+                        const QPoint n(std::clamp(x + dx, 0, one.width() - 1), std::clamp(y + dy, 0, one.height() - 1));
+                        uniform = one.pixel(n) == c;
+                    }
+                }
+                if (!uniform)
+                    continue;
+                ++flat;
+                for (const QRgb p : block) {
+                    if (p != c)
+                        QFAIL(qPrintable(QStringLiteral("%1,%2 is flat at 1x but not at 2x").arg(x).arg(y)));
+                }
+            }
+        }
+        QVERIFY(flat > one.width() * one.height() / 2);
+        QVERIFY2(finer > finerBlocks, qPrintable(QStringLiteral("only %1 blocks finer than 1x").arg(finer)));
     }
 
     void segmentLabels_data()
@@ -394,6 +487,7 @@ private slots:
 
 private:
     QImage chart;
+    QImage chart2x;
 };
 
 QTEST_MAIN(ArtworkTest)

@@ -145,7 +145,7 @@ Ink renderLines(const QFont &font, const QStringList &lines, const QColor &colou
         widest = std::max(widest, fm.horizontalAdvance(line));
     const int margin = 16;
     const QSize size(int(widest) + 2 * margin, int(fm.lineSpacing() * lines.size()) + 2 * margin);
-    return renderInk(size, [&](QPainter &p) {
+    return renderInk(size, [font, lines, colour, fm, widest, margin](QPainter &p) {
         p.setFont(font);
         p.setPen(colour);
         for (int i = 0; i < lines.size(); ++i) {
@@ -195,7 +195,7 @@ void drawTickLabels(QImage &img)
         const Ink ink = renderLines(font, {QString::fromLatin1(t.label)}, Qt::black);
         const int inkCentre = ink.bounds.left() + ink.bounds.width() / 2;
         const QPoint origin(t.x - inkCentre, tickLabelBaseline - baselineRow(font));
-        QPainter(&img).drawImage(origin, ink.layer);
+        stamp(img, ink, origin + ink.bounds.topLeft());
     }
 }
 
@@ -243,9 +243,10 @@ void drawFormulas(QImage &img)
 
 } // namespace
 
-QImage drawChart()
+QImage drawChart(int pixelRatio)
 {
-    QImage img(chartSize, QImage::Format_RGB32);
+    QImage img(chartSize * pixelRatio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(pixelRatio);
     img.fill(Qt::white);
     drawBands(img);
     drawAxis(img);

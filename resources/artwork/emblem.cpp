@@ -128,9 +128,10 @@ QString emblemSvg()
         .arg(emblemRed.name(), d.trimmed());
 }
 
-QImage drawLogo()
+QImage drawLogo(int pixelRatio)
 {
-    QImage img(143, 33, QImage::Format_RGB32);
+    QImage img(QSize(143, 33) * pixelRatio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(pixelRatio);
     img.fill(Qt::white);
     {
         QPainter p(&img);
@@ -141,7 +142,7 @@ QImage drawLogo()
     for (int px = 24; px >= 8; --px) {
         QFont font = requireFont(sansFamily, px, true);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-        const Ink word = renderInk(QSize(200, 60), [&](QPainter &p) {
+        const Ink word = renderInk(QSize(200, 60), [font](QPainter &p) {
             p.setFont(font);
             p.setPen(emblemRed);
             p.drawText(QPointF(8, 40), QStringLiteral("ORVANTIS"));

@@ -17,8 +17,8 @@ QImage emblemImage(int size);
 QImage paletteIcon(int size, const QColor &ground = QColor());
 // The same mark as SVG text.
 QString emblemSvg();
-// Maker's logo: mark and name on opaque white.
-QImage drawLogo();
+// Maker's logo: mark and name on opaque white, 143 by 33 logical pixels.
+QImage drawLogo(int pixelRatio = 1);
 // An ICO file holding each image as a PNG entry.
 QByteArray icoFile(const QList<QImage> &images);
 

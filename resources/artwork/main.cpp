@@ -41,6 +41,8 @@ int main(int argc, char *argv[])
             throw std::runtime_error(QStringLiteral("%1 does not exist").arg(out.path()).toStdString());
         writePng(out.filePath(QStringLiteral("chart.png")), art::drawChart());
         writePng(out.filePath(QStringLiteral("logo.png")), art::drawLogo());
+        writePng(out.filePath(QStringLiteral("chart@2x.png")), art::drawChart(2));
+        writePng(out.filePath(QStringLiteral("logo@2x.png")), art::drawLogo(2));
 
         const QImage icon16 = art::paletteIcon(16, art::iconSilver);
         const QImage icon32 = art::paletteIcon(32);

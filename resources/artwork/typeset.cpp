@@ -165,16 +165,28 @@ Box parenthesised(Box inner, qreal stroke, qreal pad)
     return b;
 }
 
-Ink renderInk(QSize size, const std::function<void(QPainter &)> &draw)
+namespace {
+
+QImage paintLayer(QSize size, qreal pixelRatio, const std::function<void(QPainter &)> &draw)
 {
-    Ink ink;
-    ink.layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    ink.layer.fill(Qt::transparent);
+    QImage layer(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(pixelRatio);
+    layer.fill(Qt::transparent);
     {
-        QPainter p(&ink.layer);
+        QPainter p(&layer);
         p.setRenderHint(QPainter::TextAntialiasing, true);
         draw(p);
     }
+    return layer;
+}
+
+} // namespace
+
+Ink renderInk(QSize size, std::function<void(QPainter &)> draw)
+{
+    Ink ink;
+    ink.layer = paintLayer(size, 1, draw);
+    ink.draw = std::move(draw);
     int left = size.width(), top = size.height(), right = -1, bottom = -1;
     for (int y = 0; y < size.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(ink.layer.constScanLine(y));
@@ -201,13 +213,18 @@ Ink renderBox(const Box &box)
     const QSize size(int(std::ceil(box.width)) + 2 * margin,
                      int(std::ceil(box.ascent + box.descent)) + 2 * margin);
     const QPointF origin(margin, margin + std::ceil(box.ascent));
-    return renderInk(size, [&](QPainter &p) { box.paint(p, origin); });
+    return renderInk(size, [box, origin](QPainter &p) { box.paint(p, origin); });
 }
 
 void stamp(QImage &target, const Ink &ink, QPoint inkTopLeft)
 {
+    const qreal ratio = target.devicePixelRatio();
+    const QPoint layerAt = inkTopLeft - ink.bounds.topLeft();
     QPainter p(&target);
-    p.drawImage(inkTopLeft - ink.bounds.topLeft(), ink.layer);
+    if (ratio == 1)
+        p.drawImage(layerAt, ink.layer);
+    else
+        p.drawImage(layerAt, paintLayer(ink.layer.size(), ratio, ink.draw));
 }
 
 QPoint centredIn(const QRect &box, const QRect &ink)

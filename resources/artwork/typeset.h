@@ -37,14 +37,18 @@ Box fraction(Box num, Box den, int axis, int rule, int gap);
 Box parenthesised(Box inner, qreal stroke, qreal pad);
 
 // Antialiased drawing on a transparent layer, with the bounds of what it covered.
+// The drawing is kept so a sharper target gets it drawn afresh at its own pixel ratio.
 struct Ink {
     QImage layer;
     QRect bounds;
+    std::function<void(QPainter &)> draw;
 };
 
-Ink renderInk(QSize size, const std::function<void(QPainter &)> &draw);
+// The drawing must hold what it paints by value: it outlives the call.
+Ink renderInk(QSize size, std::function<void(QPainter &)> draw);
 Ink renderBox(const Box &box);
-// Draws the layer so that its ink's top-left lands on the point.
+// Draws the layer so that its ink's top-left, as found at 1x, lands on the point
+// (logical pixels of the target).
 void stamp(QImage &target, const Ink &ink, QPoint inkTopLeft);
 QPoint centredIn(const QRect &box, const QRect &ink);
 

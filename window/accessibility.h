@@ -1,0 +1,25 @@
+// What the window's drawn parts tell a screen reader: the arrows over the
+// chart and the capacity bar have no text of their own to read out.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace kvg {
+
+// Gives the lines and the capacity bar their roles; once per process is enough.
+void InstallAccessibleInterfaces();
+
+// The chart segment a marker slot's arrow points at, such as "M=4".
+QString MarkerTarget(int markerSlot);
+// "Arrow at M=4"; the name of each of the arrow's three lines.
+QString ArrowName(int markerSlot);
+// The chart's description: which arrows are shown, or that none is.
+QString MarkersDescription(const QList<int>& shownSlots);
+
+// What share of the register the battery fills, from 0 to 100 percent.
+QString CapacityShareText(double percent);
+// The same share as a screen reader reads a bar's value: "57.4 %".
+QString CapacityShareValue(double percent);
+
+}  // namespace kvg

@@ -1,0 +1,337 @@
+// What a screen reader finds in the window, and the Calculate button from
+// the keyboard.
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "window/filled_shape.h"
+#include "window/form1.h"
+#include "window/line_control.h"
+#include "window/message_box.h"
+#include "window/test_support.h"
+
+namespace kvg {
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+  if (!found) qFatal("%s has no accessible interface", qPrintable(object->objectName()));
+  return found;
+}
+
+QString Member(const char* array, int slot) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot); }
+
+// The names of the visible controls that carry no text of their own.
+const QMap<QString, QString>& GivenNames() {
+  static const QMap<QString, QString> names = {
+      {"ImaxTxt", "Maximum Current (mA)"},
+      {"BattCapTxt", "Battery Capacity (mAh)"},
+      {"Image1", "Prescaler selection chart"},
+      {"Image2", "ORVANTIS logo"},
+      {"BattCapBarShape", "Battery capacity bar"},
+      {"Line1", "Register scale, 0 to 65536 counts"},
+      {"Line8", "Scale tick at 0 counts"},
+      {"Line6", "Scale tick at 32768 counts"},
+      {"Line5", "Scale tick at 65536 counts"},
+      {"Line2_0", "Arrow at the unlabelled first segment, M=1"},
+      {"Line3_0", "Arrow at the unlabelled first segment, M=1"},
+      {"Line4_0", "Arrow at the unlabelled first segment, M=1"},
+  };
+  return names;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<Form1> form;
+  QList<MessageBoxRequest> boxes;
+
+  template <typename T = QWidget>
+  T* control(const QString& name) const {
+    return Control<T>(form.get(), name);
+  }
+  QAccessibleInterface* accessible(const QString& name) const { return Accessible(control(name)); }
+  QString chartDescription() const { return accessible(QStringLiteral("Image1"))->text(QAccessible::Description); }
+  void type(const char* box, const QString& text) { control<QLineEdit>(QString::fromLatin1(box))->setText(text); }
+
+ private slots:
+  void initTestCase() {
+    SetMessageBoxHook([this](QWidget*, const MessageBoxRequest& request) { boxes << request; });
+  }
+  void cleanupTestCase() { SetMessageBoxHook({}); }
+  void init() {
+    boxes.clear();
+    form = std::make_unique<Form1>();
+    form->show();
+  }
+  void cleanup() { form.reset(); }
+
+  void visibleControlsAreNamed_data();
+  void visibleControlsAreNamed();
+  void textBoxesAreLabelledByTheirCaptions_data();
+  void textBoxesAreLabelledByTheirCaptions();
+  void menuItemsAreNamedWithoutTheAccessKeyMark();
+  void resultLabelsReadTheirFigures_data();
+  void resultLabelsReadTheirFigures();
+  void chartSaysWhereTheArrowPoints_data();
+  void chartSaysWhereTheArrowPoints();
+  void chartFollowsTheCommandsAndSeveralArrows();
+  void barSaysWhatShareOfTheRegisterItFills_data();
+  void barSaysWhatShareOfTheRegisterItFills();
+  void barFollowsItsWidth_data();
+  void barFollowsItsWidth();
+  void calculateRunsFromTheKeyboardOrAScreenReader_data();
+  void calculateRunsFromTheKeyboardOrAScreenReader();
+};
+
+void AccessibilityTest::visibleControlsAreNamed_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("accessibleName");
+  QTest::addColumn<int>("role");
+  // Every control a sighted user sees, found rather than listed.
+  Form1 laidOut;
+  laidOut.show();
+  for (QWidget* child : laidOut.centralWidget()->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(&laidOut)) continue;
+    const QString name = child->objectName();
+    QString expected = GivenNames().value(name);
+    QAccessible::Role role = QAccessible::NoRole;
+    if (const auto* label = qobject_cast<QLabel*>(child)) {
+      role = label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+      if (expected.isEmpty()) expected = label->text().trimmed();
+    } else if (const auto* button = qobject_cast<QPushButton*>(child)) {
+      role = QAccessible::Button;
+      expected = button->text();
+    } else if (qobject_cast<QLineEdit*>(child)) {
+      role = QAccessible::EditableText;
+    } else if (qobject_cast<LineControl*>(child)) {
+      role = QAccessible::Graphic;
+    } else if (qobject_cast<FilledShape*>(child)) {
+      role = QAccessible::ProgressBar;
+    }
+    QTest::newRow(qPrintable(name)) << name << expected << int(role);
+  }
+}
+
+void AccessibilityTest::visibleControlsAreNamed() {
+  QFETCH(QString, name);
+  QFETCH(QString, accessibleName);
+  QFETCH(int, role);
+  QVERIFY2(!accessibleName.isEmpty(), "a visible control nobody named");
+  QAccessibleInterface* found = accessible(name);
+  QCOMPARE(found->text(QAccessible::Name).trimmed(), accessibleName);
+  QCOMPARE(int(found->role()), role);
+  QVERIFY(!found->state().invisible);
+  QVERIFY(found->parent());  // reachable from the window's tree
+  QVERIFY(found->parent()->indexOfChild(found) >= 0);
+}
+
+void AccessibilityTest::textBoxesAreLabelledByTheirCaptions_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("accessibleName");
+  QTest::newRow("current") << "ImaxTxt" << "Label1" << "Maximum Current (mA)";
+  QTest::newRow("capacity") << "BattCapTxt" << "Label2" << "Battery Capacity (mAh)";
+}
+
+void AccessibilityTest::textBoxesAreLabelledByTheirCaptions() {
+  QFETCH(QString, box);
+  QFETCH(QString, caption);
+  QFETCH(QString, accessibleName);
+  QAccessibleInterface* input = accessible(box);
+  QCOMPARE(input->text(QAccessible::Name), accessibleName);
+  QCOMPARE(control<QLabel>(caption)->text(), accessibleName + QLatin1Char(':'));
+  QStringList labelledBy;
+  for (const auto& relation : input->relations(QAccessible::Label)) labelledBy << relation.first->text(QAccessible::Name);
+  QCOMPARE(labelledBy, QStringList({accessibleName + QLatin1Char(':')}));
+  // What is typed is read back as the box's value.
+  QTest::keyClicks(control(box), QStringLiteral("100"));
+  QCOMPARE(input->text(QAccessible::Value), QStringLiteral("100"));
+}
+
+void AccessibilityTest::menuItemsAreNamedWithoutTheAccessKeyMark() {
+  QAccessibleInterface* bar = Accessible(form->menuBar());
+  QCOMPARE(bar->role(), QAccessible::MenuBar);
+  QStringList items;
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QCOMPARE(bar->child(i)->role(), QAccessible::MenuItem);
+    items << bar->child(i)->text(QAccessible::Name);
+  }
+  QCOMPARE(items, QStringList({"Equations", "Help"}));
+}
+
+void AccessibilityTest::resultLabelsReadTheirFigures_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("afterCalculating");
+  QTest::addColumn<QString>("unit");  // as the description spells it out
+  QTest::newRow("resistor") << "SnsRCalcLbl" << "Sense Resistor (mOhm): 278.53" << "milliohms";
+  QTest::newRow("prescaler") << "PreSclrCalcLbl" << "Pre-Scaler M: 128" << "prescaler M";
+  QTest::newRow("charge LSB") << "ChrgLSBlbl" << "Charge LSB (uAh): 15.259" << "microampere-hours";
+  QTest::newRow("ACR") << "ACRLbl" << "Actual Full Scale ACR (mAh): 999.99" << "milliampere-hours";
+  QTest::newRow("capacity") << "BattCapLbl" << "Battery Capacity (mAh): 1000" << "register";
+}
+
+void AccessibilityTest::resultLabelsReadTheirFigures() {
+  QFETCH(QString, name);
+  QFETCH(QString, afterCalculating);
+  QFETCH(QString, unit);
+  QAccessibleInterface* result = accessible(name);
+  const QString description = result->text(QAccessible::Description);
+  QVERIFY2(description.contains(unit), qPrintable(description));
+  type("ImaxTxt", QStringLiteral("100"));
+  type("BattCapTxt", QStringLiteral("1000"));
+  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  QCOMPARE(result->text(QAccessible::Name), afterCalculating);
+  QCOMPARE(result->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::chartSaysWhereTheArrowPoints_data() {
+  QTest::addColumn<int>("slot");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("slot 0") << 0 << "Arrow at the unlabelled first segment, M=1";
+  for (int slot = 1; slot <= 6; ++slot) QTest::addRow("slot %d", slot) << slot << QStringLiteral("Arrow at M=%1").arg(1 << slot);
+  QTest::newRow("slot 7") << 7 << "Arrow at M=128, left of the 5.5 h boundary";
+  QTest::newRow("slot 8") << 8 << "Arrow at M=128, right of the 5.5 h boundary";
+}
+
+void AccessibilityTest::chartSaysWhereTheArrowPoints() {
+  QFETCH(int, slot);
+  QFETCH(QString, description);
+  QCOMPARE(chartDescription(), QStringLiteral("Arrow at the unlabelled first segment, M=1"));  // as it opens
+  form->HideAllMarkers();
+  QCOMPARE(chartDescription(), QStringLiteral("No arrow shown"));
+  form->ShowMarker(slot);
+  QCOMPARE(chartDescription(), description);
+  QAccessibleInterface* chart = accessible(QStringLiteral("Image1"));
+  QCOMPARE(chart->role(), QAccessible::Graphic);
+  QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Prescaler selection chart"));
+  // The arrow's own lines say the same; the hidden arrows are marked invisible.
+  for (int other = 0; other < kMarkerSlots; ++other)
+    for (const char* array : {"Line2", "Line3", "Line4"}) {
+      QAccessibleInterface* line = accessible(Member(array, other));
+      QCOMPARE(line->state().invisible, other != slot);
+      if (other == slot) QCOMPARE(line->text(QAccessible::Name), description);
+    }
+}
+
+void AccessibilityTest::chartFollowsTheCommandsAndSeveralArrows() {
+  type("ImaxTxt", QStringLiteral("100"));
+  type("BattCapTxt", QStringLiteral("1000"));
+  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  QCOMPARE(chartDescription(), QStringLiteral("Arrow at M=128, right of the 5.5 h boundary"));
+  form->ShowMarker(2);  // shows without hiding the other
+  QCOMPARE(chartDescription(), QStringLiteral("Arrows at M=4; at M=128, right of the 5.5 h boundary"));
+  type("ImaxTxt", QString());  // the guard stops after the markers are hidden
+  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  QCOMPARE(chartDescription(), QStringLiteral("No arrow shown"));
+  QVERIFY(boxes.isEmpty());
+}
+
+void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills_data() {
+  QTest::addColumn<double>("acr");
+  QTest::addColumn<QString>("capacity");
+  QTest::addColumn<QString>("description");
+  QTest::addColumn<double>("value");  // percent
+  QTest::addColumn<QString>("valueText");
+  QTest::newRow("proportional") << 174.08 << "100" << "Battery fills 57.4 % of the register" << 100 * 100 / 174.08
+                                << "57.4 %";
+  QTest::newRow("nearly full") << 557.06 << "550" << "Battery fills 98.7 % of the register" << 100 * 550 / 557.06
+                               << "98.7 %";
+  QTest::newRow("capacity equals the ACR") << 550.0 << "550" << "Battery fills the whole register" << 100.0
+                                           << "100 %";
+  QTest::newRow("capacity beyond the ACR") << 999.99 << "1000" << "Battery fills the whole register" << 100.0
+                                           << "100 %";
+  QTest::newRow("empty") << 4.35 << "0.0" << "Battery fills none of the register" << 0.0 << "0 %";
+  QTest::newRow("negative capacity") << 4.35 << "-1000" << "Battery fills none of the register" << 0.0 << "0 %";
+  // Rounding never makes a partly filled register sound empty or full.
+  QTest::newRow("just short of full") << 1000.0 << "999.6" << "Battery fills more than 99.9 % of the register"
+                                      << 99.96 << "more than 99.9 %";
+  QTest::newRow("a trace") << 1000.0 << "0.0004" << "Battery fills less than 0.1 % of the register" << 0.00004
+                           << "less than 0.1 %";
+}
+
+void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills() {
+  QFETCH(double, acr);
+  QFETCH(QString, capacity);
+  QFETCH(QString, description);
+  QFETCH(double, value);
+  QFETCH(QString, valueText);
+  QAccessibleInterface* bar = accessible(QStringLiteral("BattCapBarShape"));
+  QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Battery fills the whole register"));  // laid out
+  type("BattCapTxt", capacity);
+  QVERIFY(form->ShowCapacityBar(acr));
+  QCOMPARE(bar->text(QAccessible::Description), description);
+  QAccessibleValueInterface* meter = bar->valueInterface();
+  QVERIFY(meter);
+  QCOMPARE(meter->minimumValue().toDouble(), 0.0);
+  QCOMPARE(meter->maximumValue().toDouble(), 100.0);
+  QVERIFY2(std::abs(meter->currentValue().toDouble() - value) < 1e-4,
+           qPrintable(QString::number(meter->currentValue().toDouble(), 'g', 9)));
+  QCOMPARE(bar->text(QAccessible::Value), valueText);
+
+  // A failed sizing keeps the bar, and so what it says.
+  type("BattCapTxt", QStringLiteral("0"));
+  QVERIFY(!form->ShowCapacityBar(0));
+  QCOMPARE(bar->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::barFollowsItsWidth_data() {
+  QTest::addColumn<float>("twips");
+  QTest::addColumn<QString>("description");
+  QTest::newRow("half of the span") << 4980.0f << "Battery fills 50.0 % of the register";
+  QTest::newRow("the span") << 9960.0f << "Battery fills the whole register";
+  QTest::newRow("not a number") << std::nanf("") << "Battery fills none of the register";
+}
+
+void AccessibilityTest::barFollowsItsWidth() {
+  QFETCH(float, twips);
+  QFETCH(QString, description);
+  control<FilledShape>(QStringLiteral("BattCapBarShape"))->SetWidth(twips);
+  QCOMPARE(accessible(QStringLiteral("BattCapBarShape"))->text(QAccessible::Description), description);
+}
+
+void AccessibilityTest::calculateRunsFromTheKeyboardOrAScreenReader_data() {
+  QTest::addColumn<bool>("byScreenReader");
+  QTest::newRow("Space on the focused button") << false;
+  QTest::newRow("the button's press action") << true;
+}
+
+void AccessibilityTest::calculateRunsFromTheKeyboardOrAScreenReader() {
+  QFETCH(bool, byScreenReader);
+  QVERIFY(ShowActive(form.get()));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Calc1Btn")));
+  if (byScreenReader) {
+    QAccessibleActionInterface* actions = accessible(QStringLiteral("Calc1Btn"))->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // Qt presses the button at once and lets it up from the event loop.
+    QSignalSpy clicks(control<QPushButton>(QStringLiteral("Calc1Btn")), &QPushButton::clicked);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(clicks.wait());
+  } else {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  }
+  QCOMPARE(control<QLabel>(QStringLiteral("SnsRCalcLbl"))->text(), QStringLiteral("Sense Resistor (mOhm): 278.53"));
+  QCOMPARE(control<QLabel>(QStringLiteral("PreSclrCalcLbl"))->text(), QStringLiteral("Pre-Scaler M: 128"));
+  QCOMPARE(control<QLabel>(QStringLiteral("ChrgLSBlbl"))->text(), QStringLiteral("Charge LSB (uAh): 15.259"));
+  QCOMPARE(control<QLabel>(QStringLiteral("ACRLbl"))->text(), QStringLiteral("Actual Full Scale ACR (mAh): 999.99"));
+  QCOMPARE(boxes.size(), 0);
+}
+
+}  // namespace kvg
+
+QTEST_MAIN(kvg::AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,54 @@
+// What a screen reader hears of the window: names for the controls that show
+// no text of their own, and what the chart and the bar show.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "window/accessibility.h"
+#include "window/filled_shape.h"
+#include "window/form1.h"
+#include "window/line_control.h"
+
+namespace kvg {
+
+void Form1::buildAccessibility() {
+  // The captions end in a colon; the boxes are named without it.
+  ImaxTxt->setAccessibleName(QStringLiteral("Maximum Current (mA)"));
+  BattCapTxt->setAccessibleName(QStringLiteral("Battery Capacity (mAh)"));
+  Label1->setBuddy(ImaxTxt);
+  Label2->setBuddy(BattCapTxt);
+
+  // The result labels keep their text as their name, so each new figure is announced.
+  SnsRCalcLbl->setAccessibleDescription(QStringLiteral("The sense resistor to fit, in milliohms"));
+  PreSclrCalcLbl->setAccessibleDescription(QStringLiteral("The prescaler M that suits the battery and current"));
+  ChrgLSBlbl->setAccessibleDescription(
+      QStringLiteral("The charge one count of the accumulated charge register stands for, in microampere-hours"));
+  ACRLbl->setAccessibleDescription(
+      QStringLiteral("The charge the full register of 65536 counts holds, in milliampere-hours"));
+  BattCapLbl->setAccessibleDescription(QStringLiteral("The capacity the bar below shows against the register"));
+
+  Image1->setAccessibleName(QStringLiteral("Prescaler selection chart"));
+  Image2->setAccessibleName(QStringLiteral("ORVANTIS logo"));
+  BattCapBarShape->setAccessibleName(QStringLiteral("Battery capacity bar"));
+  BattCapBarShape->SetSpan(Line1->X2() - Line1->X1());
+
+  Line1->setAccessibleName(QStringLiteral("Register scale, 0 to 65536 counts"));
+  Line8->setAccessibleName(QStringLiteral("Scale tick at 0 counts"));
+  Line6->setAccessibleName(QStringLiteral("Scale tick at 32768 counts"));
+  Line5->setAccessibleName(QStringLiteral("Scale tick at 65536 counts"));
+  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+    for (LineControl* line : {Line2[slot], Line3[slot], Line4[slot]}) line->setAccessibleName(ArrowName(slot));
+    Line2[slot]->setAccessibleDescription(QStringLiteral("Shaft"));
+    Line3[slot]->setAccessibleDescription(QStringLiteral("Right stroke of the head"));
+    Line4[slot]->setAccessibleDescription(QStringLiteral("Left stroke of the head"));
+  }
+  describeMarkers();
+}
+
+void Form1::describeMarkers() {
+  QList<int> shown;
+  for (int slot = 0; slot < kMarkerSlots; ++slot)
+    if (!Line2[slot]->isHidden()) shown << slot;
+  Image1->setAccessibleDescription(MarkersDescription(shown));
+}
+
+}  // namespace kvg

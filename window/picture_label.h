@@ -1,0 +1,31 @@
+// A picture shown at its natural size from a 1x and a 2x file, so it stays
+// sharp on a high-density screen instead of being blown up from 1x pixels.
+#pragma once
+
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+
+class QWindow;
+
+namespace kvg {
+
+class PictureLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  // The 1x file's size is the picture's size in logical pixels.
+  PictureLabel(const QString& file1x, const QString& file2x, QWidget* parent);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void showSharpest();
+
+  QIcon files_;
+  QSize size_;
+  QPointer<QWindow> watched_;
+};
+
+}  // namespace kvg
