@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "sizing/adjusted_sizing.h"
 #include "sizing/capacity_bar.h"
@@ -96,8 +97,9 @@ class TextMonkey {
 
   // A number across the magnitudes the sizing meets, sometimes dressed up.
   QString Plausible() {
-    const int exponent = static_cast<int>(Below(11)) - 3;
-    const double value = (1 + static_cast<double>(Below(9000)) / 1000) * std::pow(10.0, exponent);
+    static constexpr double kScales[] = {1e-3, 1e-2, 1e-1, 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    const double scale = Pick(kScales);
+    const double value = (1 + static_cast<double>(Below(9000)) / 1000) * scale;
     QString text = QString::number(value, 'f', static_cast<int>(Below(4)));
     if (Chance(10)) text.prepend(QLatin1Char('-'));
     if (Chance(5)) text.prepend(QLatin1Char('+'));
@@ -118,18 +120,19 @@ class TextMonkey {
   }
 
   // Up to a megabyte: digits beyond the double range, a long fraction, a
-  // number before a megabyte of junk, or junk alone.
+  // number before a megabyte of junk, or junk alone. Each draw is its own
+  // statement, so no compiler's order of evaluation changes what a seed gives.
   QString Long() {
     const int size = Pick(kLongSizes);
-    switch (Below(7)) {
-      case 0: return QLatin1Char('1') + QString(size, QLatin1Char('0'));
-      case 1: return QStringLiteral("0.") + QString(size, QLatin1Char('0')) + QLatin1Char('1');
-      case 2: return Plausible().trimmed() + QLatin1Char('.') + Digits(static_cast<std::size_t>(size));
-      case 3: return QString(size, QLatin1Char('0')) + Plausible();
-      case 4: return QStringLiteral("1e") + QString(size, QLatin1Char('0')) + QLatin1Char('3');
-      case 5: return Plausible() + Junk(static_cast<std::size_t>(size));
-      default: return Junk(static_cast<std::size_t>(size));
-    }
+    const std::size_t kind = Below(7);
+    if (kind == 0) return QLatin1Char('1') + QString(size, QLatin1Char('0'));
+    if (kind == 1) return QStringLiteral("0.") + QString(size, QLatin1Char('0')) + QLatin1Char('1');
+    if (kind == 4) return QStringLiteral("1e") + QString(size, QLatin1Char('0')) + QLatin1Char('3');
+    if (kind == 6) return Junk(static_cast<std::size_t>(size));
+    const QString number = Plausible();
+    if (kind == 2) return number.trimmed() + QLatin1Char('.') + Digits(static_cast<std::size_t>(size));
+    if (kind == 3) return QString(size, QLatin1Char('0')) + number;
+    return number + Junk(static_cast<std::size_t>(size));
   }
 
  private:
@@ -155,8 +158,8 @@ class TextMonkey {
       "1e-320", "4.9e-324", "1e-400", "-1e-320", "1e-7", "0.000001", "1e15", "999999999999999.99",
       "1e12", "5.5", "550", "550.01", "100", "1000", "0.1", "100000000", "0.005", "0.004",
       "inf", "nan", "INF", "NaN", "infinity", "-inf", "+nan", "1e", "1E+", "1e-", "1,5", "1 000",
-      "0x10", "\xef\xbc\x91\xef\xbc\x90\xef\xbc\x90", "\xd9\xa3", "\xc2\xb5", "\xc2\xa0" "100",
-      "100\xc2\xa0mA", "\xf0\x9f\x98\x80", "100\xf0\x9f\x98\x80", "\t100", "100mA", "1000mAh",
+      "0x10", "\uff11\uff10\uff10", "\u0663", "\u00b5", "\u00a0100", "100\u00a0mA", "\U0001F600",
+      "100\U0001F600", "\t100", "100mA", "1000mAh",
       "500mOhm", "1e3mA", "+.5", "-.5e-3", "  42", "12.5mA", "278.53", "-100"};
   static constexpr int kLongSizes[] = {1000, 65536, 1 << 20};
 
@@ -184,7 +187,7 @@ class MonkeyTest : public QObject {
   };
   struct Snapshot {
     QStringList texts;
-    QList<int> arrows;
+    std::vector<int> arrows;
     float bar = 0;
     bool operator==(const Snapshot&) const = default;
   };
@@ -216,14 +219,14 @@ class MonkeyTest : public QObject {
   const LineControl* scale() const { return control<LineControl>(QStringLiteral("Line1")); }
 
   // Slots with any of their three lines shown; a half-shown trio is reported.
-  QList<int> shownSlots(QString* trouble) const {
-    QList<int> arrows;
+  std::vector<int> shownSlots(QString* trouble) const {
+    std::vector<int> arrows;
     for (int slot = 0; slot < kMarkerSlots; ++slot) {
       int shown = 0;
       for (const char* array : {"Line2", "Line3", "Line4"})
         shown += control(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot))->isHidden() ? 0 : 1;
       if (shown != 0 && shown != 3) *trouble = QStringLiteral("slot %1 is half shown").arg(slot);
-      if (shown != 0) arrows << slot;
+      if (shown != 0) arrows.push_back(slot);
     }
     return arrows;
   }
@@ -395,14 +398,14 @@ class MonkeyTest : public QObject {
 
   // --- the checks after every step -----------------------------------------
 
-  void checkModel(const QList<int>& arrows) {
+  void checkModel(const std::vector<int>& arrows) {
     for (const QWidget* w : textControls) {
       const QString name = w->objectName();
       QVERIFY2(textOf(w) == model.texts.value(name),
                qPrintable(where() + "\n  " + name + " reads " + Describe(textOf(w)) + ", the sizing core says " +
                           Describe(model.texts.value(name))));
     }
-    const QList<int> expectedSlots = model.slot < 0 ? QList<int>{} : QList<int>{model.slot};
+    const std::vector<int> expectedSlots = model.slot < 0 ? std::vector<int>{} : std::vector<int>{model.slot};
     QVERIFY2(arrows == expectedSlots, qPrintable(where() + "\n  arrows shown do not match the sizing core's slot " +
                                                 QString::number(model.slot)));
     QVERIFY2(barWidth() == model.bar, qPrintable(where() + QStringLiteral("\n  bar is %1 twips, the sizing core says %2")
@@ -459,11 +462,11 @@ class MonkeyTest : public QObject {
 
   void checkStep(StepResult outcome, const Snapshot& before) {
     QString trouble;
-    const QList<int> arrows = shownSlots(&trouble);
+    const std::vector<int> arrows = shownSlots(&trouble);
     QVERIFY2(trouble.isEmpty(), qPrintable(where() + "\n  " + trouble));
     switch (outcome) {
       case StepResult::Guarded:
-        QVERIFY2(arrows.isEmpty() && boxes.isEmpty(), qPrintable(where() + "\n  the guard showed an arrow or a box"));
+        QVERIFY2(arrows.empty() && boxes.isEmpty(), qPrintable(where() + "\n  the guard showed an arrow or a box"));
         {
           Snapshot after = snapshot();
           Snapshot expected = before;
@@ -588,7 +591,7 @@ class MonkeyTest : public QObject {
     }
     QVERIFY(textControls.size() > 20);
     QString trouble;
-    QCOMPARE(shownSlots(&trouble), QList<int>{0});
+    QVERIFY(shownSlots(&trouble) == std::vector<int>{0});
     model.bar = barWidth();
 
     TextMonkey monkey(seed);
