@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 #include "sizing/failure_text.h"
@@ -273,6 +274,27 @@ class CommandsTest : public QObject {
     QCOMPARE(shownSlots(), QList<int>{0});
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QString::fromStdString(ExplainIdealFailure(Failure::BarWidth, "0.1", "0.0")));
+  }
+
+  // Far below 0 the unclamped width leaves the float range the bar keeps it in.
+  void barWidthBeyondTheFloatRangeStaysFinite_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<double>("bar");
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    QTest::newRow("positive ACR") << "100" << -kFloatMax;
+    QTest::newRow("negative ACR") << "-100" << kFloatMax;
+  }
+  void barWidthBeyondTheFloatRangeStaysFinite() {
+    QFETCH(QString, current);
+    QFETCH(double, bar);
+    calculate(current, "-1e300");
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(barWidth(), bar);
+    QCOMPARE(textOf("BattCapLbl"), QStringLiteral("Battery Capacity (mAh): -1e300"));
+
+    calculateSecond("500", "1");
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(barWidth(), -double{std::numeric_limits<float>::max()});
   }
 
   void secondColumnAfterCalculate() {

@@ -1,6 +1,8 @@
 // The marker arrows over the chart and the capacity bar under its caption.
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <limits>
 
 #include "sizing/capacity_bar.h"
 #include "sizing/number_text.h"
@@ -31,7 +33,9 @@ Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {
   BattCapLbl->setText(QStringLiteral("Battery Capacity (mAh): ") + capacityText);
   const double capacity = ReadNumber(capacityText.toStdString());
   const auto width = CapacityBarWidth(fullScaleAcr, capacity, Line1->X1(), Line1->X2());
-  if (width) BattCapBarShape->SetWidth(static_cast<float>(*width));
+  // Past the float range the cast gives infinity, which no width should be.
+  constexpr double kWidest = std::numeric_limits<float>::max();
+  if (width) BattCapBarShape->SetWidth(static_cast<float>(std::clamp(*width, -kWidest, kWidest)));
   return width;
 }
 
