@@ -181,6 +181,10 @@ std::string NumberText(double value) {
 
 bool SameText(std::string_view a, std::string_view b) { return a == b; }
 
-bool IsEmptyOrZeroText(std::string_view text) { return SameText(text, "") || SameText(text, "0"); }
+bool IsEmptyOrZeroText(std::string_view text) {
+  const bool empty = SameText(text, "");
+  const bool zero = SameText(text, "0");
+  return empty || zero;
+}
 
 }  // namespace kvg

@@ -20,9 +20,6 @@ namespace {
 
 QString Shown(double value) { return QString::fromStdString(NumberText(value)); }
 
-// Both comparisons are made, as the guard has always done.
-bool GuardStops(const std::string& text) { return SameText(text, "") | SameText(text, "0"); }
-
 const QString kSenseResistorPrefix = QStringLiteral("Sense Resistor (mOhm): ");
 
 }  // namespace
@@ -31,7 +28,10 @@ void Form1::Calc1Btn_Click() {
   HideAllMarkers();
   const std::string capacity = BattCapTxt->text().toStdString();
   const std::string current = ImaxTxt->text().toStdString();
-  if (GuardStops(capacity) | GuardStops(current)) return;
+  // All four comparisons are made, as the guard has always made them.
+  const bool capacityStops = IsEmptyOrZeroText(capacity);
+  const bool currentStops = IsEmptyOrZeroText(current);
+  if (capacityStops || currentStops) return;
 
   const auto writeResistor = [this](double resistor) {
     SnsRLbl->setText(kSenseResistorPrefix + Shown(resistor));
@@ -71,7 +71,7 @@ void Form1::Calc1Btn_Click() {
 void Form1::Calc2Btn_Click() {
   HideAllMarkers();
   const std::string resistor = SnsRtxt->text().toStdString();
-  if (GuardStops(resistor)) return;
+  if (IsEmptyOrZeroText(resistor)) return;
 
   const auto fail = [&](Failure failure) {
     warnFailure(
