@@ -16,6 +16,7 @@
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/message_box.h"
+#include "window/test_support.h"
 
 namespace kvg {
 namespace {
@@ -53,20 +54,7 @@ class CommandsTest : public QObject {
     for (const int slot : shownSlots()) state << QString::number(slot);
     return state;
   }
-  // Slots whose three lines are all shown; a half-shown trio fails the test.
-  QList<int> shownSlots() const {
-    QList<int> arrows;
-    for (int slot = 0; slot < kMarkerSlots; ++slot) {
-      int shown = 0;
-      for (const char* array : {"Line2", "Line3", "Line4"}) {
-        const QByteArray name = QByteArray(array) + '_' + QByteArray::number(slot);
-        shown += control(name.constData())->isHidden() ? 0 : 1;
-      }
-      if (shown != 0 && shown != 3) qFatal("slot %d is half shown", slot);
-      if (shown == 3) arrows << slot;
-    }
-    return arrows;
-  }
+  QList<int> shownSlots() const { return ShownSlots(form.get()); }
   double barWidth() const { return control<FilledShape>("BattCapBarShape")->Width(); }
 
   void type(const char* box, const QString& text) {

@@ -37,16 +37,7 @@ class MarkersTest : public QObject {
   T* control(const QString& name) const {
     return Control<T>(form.get(), name);
   }
-  QList<int> shownSlots() const {
-    QList<int> trios;
-    for (int slot = 0; slot < kMarkerSlots; ++slot) {
-      int lines = 0;
-      for (const char* array : {"Line2", "Line3", "Line4"}) lines += control(Member(array, slot))->isHidden() ? 0 : 1;
-      if (lines == 3) trios << slot;
-      if (lines % 3 != 0) qFatal("slot %d is half shown", slot);
-    }
-    return trios;
-  }
+  QList<int> shownSlots() const { return ShownSlots(form.get()); }
   float barWidth() const { return control<FilledShape>(QStringLiteral("BattCapBarShape"))->Width(); }
   QString capacityCaption() const { return control<QLabel>(QStringLiteral("BattCapLbl"))->text(); }
   void typeCapacity(const QString& text) { control<QLineEdit>(QStringLiteral("BattCapTxt"))->setText(text); }
