@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -48,6 +49,7 @@ class Form1Test : public QObject {
   void menuItemsRunAtOnce_data();
   void menuItemsRunAtOnce();
   void menuBarHoldsExactlyTheTwoItems();
+  void closingEndsTheProgramWithoutAsking();
 };
 
 void Form1Test::listReads128AfterTheLoadStep() {
@@ -226,6 +228,31 @@ void Form1Test::menuBarHoldsExactlyTheTwoItems() {
     QVERIFY(!items[i]->isCheckable());
     QVERIFY(items[i]->shortcut().isEmpty());
   }
+}
+
+// Whatever the boxes hold, closing is accepted at once and, as the last
+// window, ends the application.
+void Form1Test::closingEndsTheProgramWithoutAsking() {
+  int boxes = 0;
+  SetMessageBoxHook([&boxes](QWidget*, const MessageBoxRequest&) { ++boxes; });
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  control<QLineEdit>(QStringLiteral("ImaxTxt"))->setText(QStringLiteral("100"));
+  control<QLineEdit>(QStringLiteral("BattCapTxt"))->setText(QStringLiteral("1000"));
+  control<QPushButton>(QStringLiteral("Calc1Btn"))->click();
+  QVERIFY(QApplication::quitOnLastWindowClosed());
+  QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+  QTimer::singleShot(0, form.get(), [this] { form->close(); });
+  // Should the close not end the loop, this does, and the exit code says so.
+  QTimer fallback;
+  fallback.setSingleShot(true);
+  connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+  fallback.start(10000);
+  QCOMPARE(QApplication::exec(), 0);
+  QCOMPARE(lastClosed.count(), 1);
+  QVERIFY(form->isHidden());
+  QCOMPARE(boxes, 0);
+  SetMessageBoxHook([](QWidget*, const MessageBoxRequest&) {});
 }
 
 }  // namespace kvg
