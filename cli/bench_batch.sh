@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Times `kvgsize --batch --json ideal` over a file of many sizing requests.
 #   cli/bench_batch.sh [KVGSIZE [LINES [RUNS]]]
-# KVGSIZE defaults to build-cli/cli/kvgsize, LINES to 100000, RUNS to 5; the
+# KVGSIZE defaults to build/cli/kvgsize (what `make test` builds), LINES to 100000, RUNS to 5; the
 # best run is the figure to quote (the others show how busy the machine was).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-kvgsize=${1:-$here/../build-cli/cli/kvgsize}
+kvgsize=${1:-$here/../build/cli/kvgsize}
 lines=${2:-100000}
 runs=${3:-5}
 [ -x "$kvgsize" ] || { echo "no kvgsize at $kvgsize; build it first or pass its path" >&2; exit 2; }

@@ -4,10 +4,13 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <istream>
+#include <sstream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include "cli/help_text.h"
 #include "cli/report.h"
@@ -60,16 +63,55 @@ Reply SizeLine(Mode mode, std::string_view line) {
   return Size(mode, line.substr(0, cut), line.substr(cut + 1));
 }
 
+// One line's answer, written to its own streams so lines can be sized apart.
+int AnswerLine(Mode mode, bool json, const std::string& line, long number, RecordWriter& writer,
+               std::ostream& out, std::ostream& err) {
+  const Reply reply = SizeLine(mode, line);
+  if (Answer(reply, writer, out, err, "line " + std::to_string(number) + ": ") == 0) return 0;
+  out << (json ? "null\n" : "\n");  // keeps output line N beside input line N
+  return Refusal::kSizingFailed;
+}
+
+// Lines are read a block at a time and the block is sized by several
+// threads, each on its own stretch; the stretches are written in order, so
+// the output is what one thread would write. JSON writing is most of the
+// work, and QJsonDocument is reentrant.
 int RunBatch(Mode mode, bool json, std::istream& in, std::ostream& out, std::ostream& err) {
-  RecordWriter writer(json ? Form::Json : Form::Row);
+  constexpr std::size_t kBlockLines = 16384;
+  const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  struct Stretch {
+    std::ostringstream out, err;
+    int status = 0;
+  };
   int status = 0;
-  std::string line;
-  for (long number = 1; std::getline(in, line); ++number) {
-    const Reply reply = SizeLine(mode, line);
-    if (Answer(reply, writer, out, err, "line " + std::to_string(number) + ": ") != 0) {
-      out << (json ? "null\n" : "\n");  // keeps output line N beside input line N
-      status = Refusal::kSizingFailed;
+  long firstNumber = 1;
+  std::vector<std::string> lines;
+  while (in) {
+    lines.clear();
+    for (std::string line; lines.size() < kBlockLines && std::getline(in, line);) lines.push_back(std::move(line));
+    if (lines.empty()) break;
+    const std::size_t perStretch = (lines.size() + workers - 1) / workers;
+    std::vector<Stretch> stretches((lines.size() + perStretch - 1) / perStretch);
+    const auto size = [&](std::size_t k) {
+      RecordWriter writer(json ? Form::Json : Form::Row);
+      const std::size_t end = std::min(lines.size(), (k + 1) * perStretch);
+      for (std::size_t i = k * perStretch; i < end; ++i) {
+        const long number = firstNumber + static_cast<long>(i);
+        if (AnswerLine(mode, json, lines[i], number, writer, stretches[k].out, stretches[k].err) != 0) {
+          stretches[k].status = Refusal::kSizingFailed;
+        }
+      }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t k = 1; k < stretches.size(); ++k) threads.emplace_back(size, k);
+    size(0);
+    for (auto& thread : threads) thread.join();
+    for (auto& stretch : stretches) {
+      out << stretch.out.str();
+      err << stretch.err.str();
+      if (stretch.status != 0) status = stretch.status;
     }
+    firstNumber += static_cast<long>(lines.size());
   }
   return status;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,6 +193,39 @@ TEST(Kvgsize, RefusesBadUsageWithExit2AndNoFigures) {
        "kvgsize: --batch reads CURRENT and CAPACITY from standard input; give only the mode\n" + kTryHelp},
   };
   for (const auto& c : cases) ExpectRuns(c);
+}
+
+// A batch is sized in blocks by several threads: across block and thread
+// edges every line must still answer in its place, under its own number.
+TEST(KvgsizeBatch, LongBatchesKeepTheirOrderAcrossBlocks) {
+  const std::string good = "100,1000";
+  const std::string bad = "0.0,1000";
+  const std::vector<std::size_t> failing = {1, 2, 16383, 16384, 16385, 16386, 32769, 40000};
+  std::string input;
+  for (std::size_t n = 1; n <= 40000; ++n) {
+    const bool fails = std::find(failing.begin(), failing.end(), n) != failing.end();
+    input += (fails ? bad : n % 2 ? good : "2000\t100") + "\n";
+  }
+  const Ran batch = RunInProcess({"--batch", "--json", "ideal"}, input);
+  EXPECT_EQ(batch.exitCode, 1);
+
+  const std::string good1 = RunInProcess({"--json", "ideal", "100", "1000"}).out;
+  const std::string good2 = RunInProcess({"--json", "ideal", "2000", "100"}).out;
+  std::string expectedOut;
+  std::string expectedErr;
+  for (std::size_t n = 1; n <= 40000; ++n) {
+    if (std::find(failing.begin(), failing.end(), n) != failing.end()) {
+      expectedOut += "null\n";
+      expectedErr += "kvgsize: line " + std::to_string(n) +
+                     ": A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a "
+                     "current other than 0.\n";
+    } else {
+      expectedOut += n % 2 ? good1 : good2;
+    }
+  }
+  EXPECT_TRUE(batch.out == expectedOut) << "the outputs differ; sizes " << batch.out.size() << " and "
+                                        << expectedOut.size();
+  EXPECT_EQ(batch.err, expectedErr);
 }
 
 TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
