@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sizing/ideal_sizing.h"
+#include "bench/window_bench_main.h"
 #include "window/form1.h"
 #include "window/message_box.h"
 
@@ -118,12 +119,4 @@ BENCHMARK(BM_SizeLongText)->DenseRange(0, 3)->ArgName("input")->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kvg::bench::RunWindowBenchmarks(argc, argv); }

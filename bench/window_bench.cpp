@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "bench/window_bench_main.h"
 #include "window/form1.h"
 
 namespace {
@@ -103,23 +104,6 @@ BENCHMARK_CAPTURE(BM_CalculateClick, forced_repaint, Repaint::Forced)->Unit(benc
 BENCHMARK_CAPTURE(BM_CalculateClick, grab, Repaint::Grab)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CalculateClick, event_loop_repaint, Repaint::EventLoop)->Unit(benchmark::kMicrosecond);
 
-QtMessageHandler toolkitHandler = nullptr;
-
-// The offscreen platform says this on every fixed-size show; it would bury the table.
-void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
-  toolkitHandler(type, context, message);
-}
-
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  toolkitHandler = qInstallMessageHandler(DropSizeHintNotice);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return kvg::bench::RunWindowBenchmarks(argc, argv); }

@@ -68,13 +68,7 @@ class CommandsTest : public QObject {
     type("BattCapTxt", capacity);
     QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
   }
-  // The second column is hidden as laid out; the tests open it up.
-  void openSecondColumn() {
-    for (const char* name : {"SnsRtxt", "PreSclrComb", "Calc2Btn", "MaxIlbl"}) {
-      control(name)->setVisible(true);
-      control(name)->setEnabled(true);
-    }
-  }
+  void openSecondColumn() { OpenSecondColumn(form.get()); }
   void calculateSecond(const QString& resistor, const QString& preScaler) {
     openSecondColumn();
     control<QLineEdit>("SnsRtxt")->setText(resistor);

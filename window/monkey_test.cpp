@@ -29,6 +29,7 @@
 #include "window/form1.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
+#include "window/test_support.h"
 
 namespace kvg {
 namespace {
@@ -491,12 +492,7 @@ class MonkeyTest : public QObject {
     checkBar();
   }
 
-  void openSecondColumn() {
-    for (const char* name : {"SnsRtxt", "PreSclrComb", "Calc2Btn", "MaxIlbl"}) {
-      control(QString::fromLatin1(name))->setVisible(true);
-      control(QString::fromLatin1(name))->setEnabled(true);
-    }
-  }
+  void openSecondColumn() { OpenSecondColumn(form.get()); }
 
   // One random action; *result says what the model expects of it.
   void act(TextMonkey& monkey, StepResult* result) {

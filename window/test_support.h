@@ -31,6 +31,16 @@ inline QList<int> ShownSlots(const QWidget* window) {
   return trios;
 }
 
+// The second column is hidden and disabled as laid out; tests that run its
+// command open it up.
+inline void OpenSecondColumn(const QWidget* window) {
+  for (const char* name : {"SnsRtxt", "PreSclrComb", "Calc2Btn", "MaxIlbl"}) {
+    QWidget* control = Control(window, QString::fromLatin1(name));
+    control->setVisible(true);
+    control->setEnabled(true);
+  }
+}
+
 // Shows the window and makes it the active one, so keys reach it.
 inline bool ShowActive(QWidget* window) {
   window->show();
