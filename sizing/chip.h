@@ -1,6 +1,10 @@
 // The gas gauge's fixed facts that every sizing formula rests on.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 namespace kvg::chip {
 
 // Sense voltage at full scale, mV: the current at which the gauge saturates.
@@ -20,5 +24,29 @@ inline constexpr double kTopPreScaler = 128;
 // Hours of capacity over maximum current beyond which the capacity, not the
 // current, limits the sense resistor.
 inline constexpr double kHourBoundary = 5.5;
+
+// One prescaler the gauge offers: its text in the prescaler list and its M.
+struct PreScalerStep {
+  std::string_view text;
+  double value;
+};
+
+// The prescaler ladder, smallest first: the ideal M picks the first step not
+// below it, and the top step above all of them.
+inline constexpr std::array<PreScalerStep, 8> kPreScalerLadder = {{
+    {"1", 1}, {"2", 2}, {"4", 4}, {"8", 8}, {"16", 16}, {"32", 32}, {"64", 64}, {"128", 128},
+}};
+inline constexpr std::size_t kTopStep = kPreScalerLadder.size() - 1;
+
+// One chart marker per step below the top; the top step has two, left and
+// right of the hour boundary, where the capacity limits the resistor.
+inline constexpr int kMarkerSlots = static_cast<int>(kPreScalerLadder.size()) + 1;
+inline constexpr int kSlotWithinBoundary = kMarkerSlots - 2;
+inline constexpr int kSlotBeyondBoundary = kMarkerSlots - 1;
+
+// The step a marker slot points at (0 <= slot < kMarkerSlots).
+constexpr const PreScalerStep& StepOfSlot(int slot) {
+  return kPreScalerLadder[slot < kSlotBeyondBoundary ? static_cast<std::size_t>(slot) : kTopStep];
+}
 
 }  // namespace kvg::chip
