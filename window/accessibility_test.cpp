@@ -1,7 +1,6 @@
 // What a screen reader finds in the window, and the Calculate button from
 // the keyboard.
 #include <QAccessible>
-#include <QAccessibleValueInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -91,6 +90,9 @@ class AccessibilityTest : public QObject {
   void barFollowsItsWidth();
   void calculateRunsFromTheKeyboardOrAScreenReader_data();
   void calculateRunsFromTheKeyboardOrAScreenReader();
+  void calculateSaysTheNewFiguresOnceInOrder_data();
+  void calculateSaysTheNewFiguresOnceInOrder();
+  void hiddenLabelsTakeTheirCaptionAsNameOnceShown();
 };
 
 void AccessibilityTest::visibleControlsAreNamed_data() {
@@ -206,7 +208,7 @@ void AccessibilityTest::chartSaysWhereTheArrowPoints_data() {
 void AccessibilityTest::chartSaysWhereTheArrowPoints() {
   QFETCH(int, slot);
   QFETCH(QString, description);
-  QCOMPARE(chartDescription(), QStringLiteral("Arrow at the unlabelled first segment, M=1"));  // as it opens
+  QCOMPARE(chartDescription(), QStringLiteral("No prescaler chosen yet"));  // the laid-out arrow is no result
   form->HideAllMarkers();
   QCOMPARE(chartDescription(), QStringLiteral("No arrow shown"));
   form->ShowMarker(slot);
@@ -266,16 +268,16 @@ void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills() {
   QFETCH(double, value);
   QFETCH(QString, valueText);
   QAccessibleInterface* bar = accessible(QStringLiteral("BattCapBarShape"));
-  QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Battery fills the whole register"));  // laid out
+  // The full bar as laid out is no result.
+  QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("No battery sized yet"));
+  QCOMPARE(bar->text(QAccessible::Value), QString());
+  // A value interface would let a screen reader offer Increase and Decrease.
+  QVERIFY(!bar->valueInterface());
   type("BattCapTxt", capacity);
   QVERIFY(form->ShowCapacityBar(acr));
   QCOMPARE(bar->text(QAccessible::Description), description);
-  QAccessibleValueInterface* meter = bar->valueInterface();
-  QVERIFY(meter);
-  QCOMPARE(meter->minimumValue().toDouble(), 0.0);
-  QCOMPARE(meter->maximumValue().toDouble(), 100.0);
-  QVERIFY2(std::abs(meter->currentValue().toDouble() - value) < 1e-4,
-           qPrintable(QString::number(meter->currentValue().toDouble(), 'g', 9)));
+  QVERIFY2(std::abs(control<FilledShape>(QStringLiteral("BattCapBarShape"))->SharePercent() - value) < 1e-4,
+           qPrintable(QString::number(control<FilledShape>(QStringLiteral("BattCapBarShape"))->SharePercent(), 'g', 9)));
   QCOMPARE(bar->text(QAccessible::Value), valueText);
 
   // A failed sizing keeps the bar, and so what it says.
@@ -329,6 +331,59 @@ void AccessibilityTest::calculateRunsFromTheKeyboardOrAScreenReader() {
   QCOMPARE(control<QLabel>(QStringLiteral("ChrgLSBlbl"))->text(), QStringLiteral("Charge LSB (uAh): 15.259"));
   QCOMPARE(control<QLabel>(QStringLiteral("ACRLbl"))->text(), QStringLiteral("Actual Full Scale ACR (mAh): 999.99"));
   QCOMPARE(boxes.size(), 0);
+}
+
+void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder_data() {
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QString>("capacity");
+  QTest::addColumn<QString>("said");
+  QTest::addColumn<bool>("warns");
+  QTest::newRow("100 / 1000") << "100" << "1000"
+                              << "Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, "
+                                 "Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, "
+                                 "Battery fills the whole register"
+                              << false;
+  QTest::newRow("capacity as typed, part of the register")
+      << "100" << "100mAh"
+      << "Sense Resistor (mOhm): 500, Pre-Scaler M: 32, Charge LSB (uAh): 2.125, Actual Full Scale ACR (mAh): 139.26, "
+         "Battery Capacity (mAh): 100mAh, Battery fills 71.8 % of the register"
+      << false;
+  // The figures of the steps before a failure, and only those.
+  QTest::newRow("fails at the charge LSB") << "100" << "1e300" << "Sense Resistor (mOhm): 0, Pre-Scaler M: 128"
+                                           << true;
+  QTest::newRow("fails at once") << "0.0" << "1000" << "" << true;
+  QTest::newRow("guard stops quietly") << "100" << "" << "" << false;
+}
+
+void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder() {
+  QFETCH(QString, current);
+  QFETCH(QString, capacity);
+  QFETCH(QString, said);
+  QFETCH(bool, warns);
+  QVERIFY(ShowActive(form.get()));
+  type("ImaxTxt", current);
+  type("BattCapTxt", capacity);
+  auto* button = control<QPushButton>(QStringLiteral("Calc1Btn"));
+  button->setFocus();
+  // What an earlier click said never stays behind for a later one.
+  button->setAccessibleDescription(QStringLiteral("Sense Resistor (mOhm): 1"));
+  QTest::keyClick(button, Qt::Key_Space);
+  QCOMPARE(accessible(QStringLiteral("Calc1Btn"))->text(QAccessible::Description), said);
+  QCOMPARE(boxes.size(), warns ? 1 : 0);
+  // Once the focus moves on, the button no longer reads out old figures.
+  QTest::keyClick(button, Qt::Key_Tab);
+  QCOMPARE(accessible(QStringLiteral("Calc1Btn"))->text(QAccessible::Description), QString());
+}
+
+void AccessibilityTest::hiddenLabelsTakeTheirCaptionAsNameOnceShown() {
+  type("ImaxTxt", QStringLiteral("100"));
+  type("BattCapTxt", QStringLiteral("1000"));
+  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  // Hidden, its name (and so any name change) stays where it was.
+  QAccessibleInterface* hidden = accessible(QStringLiteral("SnsRLbl"));
+  QCOMPARE(hidden->text(QAccessible::Name), QStringLiteral("Sense Resistor (mOhm):"));
+  control(QStringLiteral("SnsRLbl"))->show();
+  QCOMPARE(hidden->text(QAccessible::Name), QStringLiteral("Sense Resistor (mOhm): 278.53"));
 }
 
 }  // namespace kvg

@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <string>
 
 #include "sizing/adjusted_sizing.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
+#include "window/announcer.h"
 #include "window/box_texts.h"
 #include "window/form1.h"
 #include "window/message_box.h"
@@ -25,6 +27,7 @@ const QString kSenseResistorPrefix = QStringLiteral("Sense Resistor (mOhm): ");
 }  // namespace
 
 void Form1::Calc1Btn_Click() {
+  const AnnounceOnReturn announce(*announcer_, Calc1Btn);
   HideAllMarkers();
   const std::string capacity = BattCapTxt->text().toStdString();
   const std::string current = ImaxTxt->text().toStdString();
@@ -37,6 +40,8 @@ void Form1::Calc1Btn_Click() {
     SnsRLbl->setText(kSenseResistorPrefix + Shown(resistor));
     SnsRtxt->setText(Shown(resistor));
     SnsRCalcLbl->setText(kSenseResistorPrefix + Shown(resistor));
+    announcer_->Note(SnsRLbl);
+    announcer_->Note(SnsRCalcLbl);
   };
   const auto fail = [&](Failure failure) {
     warnFailure(QString::fromStdString(ExplainIdealFailure(failure, current, capacity)));
@@ -49,6 +54,7 @@ void Form1::Calc1Btn_Click() {
   const auto ideal = SizeIdealPreScaler(*resistor, capacity);
   if (!ideal) return fail(ideal.failure());
   PreSclrLbl->setText(QStringLiteral("Ideal Pre-Scaler M: ") + Shown(ideal->IdealPreScaler));
+  announcer_->Note(PreSclrLbl);
 
   const auto choice = ChoosePreScaler(*resistor, *ideal);
   if (!choice) return fail(choice.failure());
@@ -57,6 +63,7 @@ void Form1::Calc1Btn_Click() {
   if (choice->ResistorRecomputed) writeResistor(choice->SenseResistor);
   ShowMarker(choice->MarkerSlot);
   PreSclrCalcLbl->setText(QStringLiteral("Pre-Scaler M: ") + preScalerText);
+  announcer_->Note(PreSclrCalcLbl);
 
   // The charge LSB uses the prescaler as the list now holds it.
   const double preScaler = ReadNumber(PreSclrComb->currentText().toStdString());
@@ -64,11 +71,14 @@ void Form1::Calc1Btn_Click() {
   if (!scale) return fail(scale.failure());
   ChrgLSBlbl->setText(QStringLiteral("Charge LSB (uAh): ") + Shown(scale->ChargeLsb));
   ACRLbl->setText(QStringLiteral("Actual Full Scale ACR (mAh): ") + Shown(scale->FullScaleAcr));
+  announcer_->Note(ChrgLSBlbl);
+  announcer_->Note(ACRLbl);
 
   if (const auto bar = ShowCapacityBar(scale->FullScaleAcr); !bar) fail(bar.failure());
 }
 
 void Form1::Calc2Btn_Click() {
+  const AnnounceOnReturn announce(*announcer_, Calc2Btn);
   HideAllMarkers();
   const std::string resistor = SnsRtxt->text().toStdString();
   if (IsEmptyOrZeroText(resistor)) return;
@@ -85,6 +95,9 @@ void Form1::Calc2Btn_Click() {
   ImaxTxt->setText(Shown(sized->MaxCurrent));
   ChrgLSBlbl->setText(QStringLiteral("Charge LSB (uAh): ") + Shown(sized->ChargeLsb));
   ACRLbl->setText(QStringLiteral("Actual Full Scale ACR (mAh): ") + Shown(sized->FullScaleAcr));
+  for (QWidget* written : {static_cast<QWidget*>(MaxIlbl), static_cast<QWidget*>(ChrgLSBlbl),
+                           static_cast<QWidget*>(ACRLbl)})
+    announcer_->Note(written);
 
   if (const auto bar = ShowCapacityBar(sized->FullScaleAcr); !bar) fail(bar.failure());
 }

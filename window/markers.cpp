@@ -6,6 +6,7 @@
 
 #include "sizing/capacity_bar.h"
 #include "sizing/number_text.h"
+#include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
@@ -13,6 +14,7 @@
 namespace kvg {
 
 void Form1::HideAllMarkers() {
+  markersPlaced_ = true;
   for (int slot = 0; slot < kMarkerSlots; ++slot) {
     Line2[slot]->hide();
     Line3[slot]->hide();
@@ -31,11 +33,15 @@ void Form1::ShowMarker(int markerSlot) {
 Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {
   const QString capacityText = BattCapTxt->text();
   BattCapLbl->setText(QStringLiteral("Battery Capacity (mAh): ") + capacityText);
+  announcer_->Note(BattCapLbl);
   const double capacity = ReadNumber(capacityText.toStdString());
   const auto width = CapacityBarWidth(fullScaleAcr, capacity, Line1->X1(), Line1->X2());
   // Past the float range the cast gives infinity, which no width should be.
   constexpr double kWidest = std::numeric_limits<float>::max();
-  if (width) BattCapBarShape->SetWidth(static_cast<float>(std::clamp(*width, -kWidest, kWidest)));
+  if (width) {
+    BattCapBarShape->SetWidth(static_cast<float>(std::clamp(*width, -kWidest, kWidest)));
+    announcer_->Note(BattCapBarShape);
+  }
   return width;
 }
 
