@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <mutex>
 
+#include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 
@@ -28,6 +29,7 @@ class CapacityBarInterface : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* bar = qobject_cast<FilledShape*>(object)) return new CapacityBarInterface(bar);
   if (auto* line = qobject_cast<LineControl*>(object)) return new QAccessibleWidget(line, QAccessible::Graphic);
+  if (auto* notice = qobject_cast<Notice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
   return nullptr;
 }
 

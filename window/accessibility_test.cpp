@@ -365,14 +365,19 @@ void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder() {
   type("BattCapTxt", capacity);
   auto* button = control<QPushButton>(QStringLiteral("Calc1Btn"));
   button->setFocus();
-  // What an earlier click said never stays behind for a later one.
-  button->setAccessibleDescription(QStringLiteral("Sense Resistor (mOhm): 1"));
+  QWidget* notice = control(QStringLiteral("Announcement"));
+  QAccessibleInterface* heard = accessible(QStringLiteral("Announcement"));
+  QCOMPARE(heard->role(), QAccessible::Notification);
+  // An earlier announcement never stands for a later click.
+  notice->setAccessibleName(QStringLiteral("Sense Resistor (mOhm): 1"));
+  notice->show();
   QTest::keyClick(button, Qt::Key_Space);
-  QCOMPARE(accessible(QStringLiteral("Calc1Btn"))->text(QAccessible::Description), said);
   QCOMPARE(boxes.size(), warns ? 1 : 0);
-  // Once the focus moves on, the button no longer reads out old figures.
-  QTest::keyClick(button, Qt::Key_Tab);
-  QCOMPARE(accessible(QStringLiteral("Calc1Btn"))->text(QAccessible::Description), QString());
+  // A screen reader reads a notification as it appears.
+  QCOMPARE(notice->isVisible(), !said.isEmpty());
+  if (!said.isEmpty()) QCOMPARE(heard->text(QAccessible::Name), said);
+  QCOMPARE(notice->size(), QSize(0, 0));  // nothing to see
+  QCOMPARE(QApplication::focusWidget(), button);
 }
 
 void AccessibilityTest::hiddenLabelsTakeTheirCaptionAsNameOnceShown() {

@@ -14,13 +14,26 @@ void SyncName(QLabel* label) {
 
 }  // namespace
 
+Notice::Notice(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Announcement"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setGeometry(0, 0, 0, 0);
+  hide();
+}
+
+Announcer::Announcer(QWidget* client) : QObject(client), notice_(new Notice(client)) {}
+
 void Announcer::Track(QLabel* label) {
   // A label with a name of its own sends no name change when its text is set.
   label->setAccessibleName(label->text());
   label->installEventFilter(this);
 }
 
-void Announcer::Speaker(QWidget* button) { button->installEventFilter(this); }
+void Announcer::Begin() {
+  noted_.clear();
+  notice_->hide();
+}
 
 void Announcer::Note(QWidget* shown) {
   if (!noted_.contains(shown)) noted_ << shown;
@@ -34,7 +47,7 @@ QString Announcer::SpokenText(const QWidget* shown) {
   return shown->accessibleDescription();
 }
 
-void Announcer::Announce(QWidget* button) {
+void Announcer::Announce() {
   QStringList spoken;
   for (const QPointer<QWidget>& shown : std::as_const(noted_)) {
     if (!shown) continue;
@@ -42,18 +55,14 @@ void Announcer::Announce(QWidget* button) {
     if (shown->isVisible()) spoken << SpokenText(shown);
   }
   noted_.clear();
-  // Cleared first, so that the same figures as last time are spoken again.
-  button->setAccessibleDescription(QString());
-  if (!spoken.isEmpty()) button->setAccessibleDescription(spoken.join(QStringLiteral(", ")));
+  if (spoken.isEmpty()) return;
+  notice_->setAccessibleName(spoken.join(QStringLiteral(", ")));
+  notice_->show();
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show) {
+  if (event->type() == QEvent::Show)
     if (auto* label = qobject_cast<QLabel*>(watched)) SyncName(label);
-  } else if (event->type() == QEvent::FocusOut) {
-    if (auto* button = qobject_cast<QWidget*>(watched); button && !qobject_cast<QLabel*>(watched))
-      button->setAccessibleDescription(QString());
-  }
   return false;
 }
 

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <string>
 
 #include "sizing/adjusted_sizing.h"
@@ -27,7 +26,7 @@ const QString kSenseResistorPrefix = QStringLiteral("Sense Resistor (mOhm): ");
 }  // namespace
 
 void Form1::Calc1Btn_Click() {
-  const AnnounceOnReturn announce(*announcer_, Calc1Btn);
+  const AnnounceOnReturn announce(*announcer_);
   HideAllMarkers();
   const std::string capacity = BattCapTxt->text().toStdString();
   const std::string current = ImaxTxt->text().toStdString();
@@ -78,7 +77,7 @@ void Form1::Calc1Btn_Click() {
 }
 
 void Form1::Calc2Btn_Click() {
-  const AnnounceOnReturn announce(*announcer_, Calc2Btn);
+  const AnnounceOnReturn announce(*announcer_);
   HideAllMarkers();
   const std::string resistor = SnsRtxt->text().toStdString();
   if (IsEmptyOrZeroText(resistor)) return;

@@ -2,7 +2,6 @@
 // no text of their own, and what the chart and the bar show.
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "window/accessibility.h"
 #include "window/announcer.h"
@@ -19,12 +18,10 @@ void Form1::buildAccessibility() {
   Label1->setBuddy(ImaxTxt);
   Label2->setBuddy(BattCapTxt);
 
-  // The result labels read their figures; the button that ran a command says them.
-  announcer_ = new Announcer(this);
+  // The result labels read their figures; a notice says the new ones after each command.
+  announcer_ = new Announcer(centralWidget());
   for (QLabel* written : {SnsRCalcLbl, PreSclrCalcLbl, ChrgLSBlbl, ACRLbl, BattCapLbl, SnsRLbl, PreSclrLbl, MaxIlbl})
     announcer_->Track(written);
-  announcer_->Speaker(Calc1Btn);
-  announcer_->Speaker(Calc2Btn);
   SnsRCalcLbl->setAccessibleDescription(QStringLiteral("The sense resistor to fit, in milliohms"));
   PreSclrCalcLbl->setAccessibleDescription(QStringLiteral("The prescaler M that suits the battery and current"));
   ChrgLSBlbl->setAccessibleDescription(
