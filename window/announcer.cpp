@@ -35,8 +35,9 @@ void Announcer::Begin() {
   notice_->hide();
 }
 
-void Announcer::Note(QWidget* shown) {
-  if (!noted_.contains(shown)) noted_ << shown;
+void Announcer::Note(std::initializer_list<QWidget*> shown) {
+  for (QWidget* one : shown)
+    if (!noted_.contains(one)) noted_ << one;
 }
 
 QString Announcer::SpokenText(const QWidget* shown) {

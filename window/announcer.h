@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <initializer_list>
 
 class QLabel;
 
@@ -32,8 +33,8 @@ class Announcer : public QObject {
 
   // A command begins: the last announcement is withdrawn.
   void Begin();
-  // A caption just written, or the bar just sized (its description is read).
-  void Note(QWidget* shown);
+  // Captions just written, or the bar just sized (its description is read).
+  void Note(std::initializer_list<QWidget*> shown);
   // Says what was noted since Begin; nothing if nothing was.
   void Announce();
 

@@ -39,8 +39,7 @@ void Form1::Calc1Btn_Click() {
     SnsRLbl->setText(kSenseResistorPrefix + Shown(resistor));
     SnsRtxt->setText(Shown(resistor));
     SnsRCalcLbl->setText(kSenseResistorPrefix + Shown(resistor));
-    announcer_->Note(SnsRLbl);
-    announcer_->Note(SnsRCalcLbl);
+    announcer_->Note({SnsRLbl, SnsRCalcLbl});
   };
   const auto fail = [&](Failure failure) {
     warnFailure(QString::fromStdString(ExplainIdealFailure(failure, current, capacity)));
@@ -53,7 +52,7 @@ void Form1::Calc1Btn_Click() {
   const auto ideal = SizeIdealPreScaler(*resistor, capacity);
   if (!ideal) return fail(ideal.failure());
   PreSclrLbl->setText(QStringLiteral("Ideal Pre-Scaler M: ") + Shown(ideal->IdealPreScaler));
-  announcer_->Note(PreSclrLbl);
+  announcer_->Note({PreSclrLbl});
 
   const auto choice = ChoosePreScaler(*resistor, *ideal);
   if (!choice) return fail(choice.failure());
@@ -62,7 +61,7 @@ void Form1::Calc1Btn_Click() {
   if (choice->ResistorRecomputed) writeResistor(choice->SenseResistor);
   ShowMarker(choice->MarkerSlot);
   PreSclrCalcLbl->setText(QStringLiteral("Pre-Scaler M: ") + preScalerText);
-  announcer_->Note(PreSclrCalcLbl);
+  announcer_->Note({PreSclrCalcLbl});
 
   // The charge LSB uses the prescaler as the list now holds it.
   const double preScaler = ReadNumber(PreSclrComb->currentText().toStdString());
@@ -70,8 +69,7 @@ void Form1::Calc1Btn_Click() {
   if (!scale) return fail(scale.failure());
   ChrgLSBlbl->setText(QStringLiteral("Charge LSB (uAh): ") + Shown(scale->ChargeLsb));
   ACRLbl->setText(QStringLiteral("Actual Full Scale ACR (mAh): ") + Shown(scale->FullScaleAcr));
-  announcer_->Note(ChrgLSBlbl);
-  announcer_->Note(ACRLbl);
+  announcer_->Note({ChrgLSBlbl, ACRLbl});
 
   if (const auto bar = ShowCapacityBar(scale->FullScaleAcr); !bar) fail(bar.failure());
 }
@@ -94,9 +92,7 @@ void Form1::Calc2Btn_Click() {
   ImaxTxt->setText(Shown(sized->MaxCurrent));
   ChrgLSBlbl->setText(QStringLiteral("Charge LSB (uAh): ") + Shown(sized->ChargeLsb));
   ACRLbl->setText(QStringLiteral("Actual Full Scale ACR (mAh): ") + Shown(sized->FullScaleAcr));
-  for (QWidget* written : {static_cast<QWidget*>(MaxIlbl), static_cast<QWidget*>(ChrgLSBlbl),
-                           static_cast<QWidget*>(ACRLbl)})
-    announcer_->Note(written);
+  announcer_->Note({MaxIlbl, ChrgLSBlbl, ACRLbl});
 
   if (const auto bar = ShowCapacityBar(sized->FullScaleAcr); !bar) fail(bar.failure());
 }

@@ -33,14 +33,14 @@ void Form1::ShowMarker(int markerSlot) {
 Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {
   const QString capacityText = BattCapTxt->text();
   BattCapLbl->setText(QStringLiteral("Battery Capacity (mAh): ") + capacityText);
-  announcer_->Note(BattCapLbl);
+  announcer_->Note({BattCapLbl});
   const double capacity = ReadNumber(capacityText.toStdString());
   const auto width = CapacityBarWidth(fullScaleAcr, capacity, Line1->X1(), Line1->X2());
   // Past the float range the cast gives infinity, which no width should be.
   constexpr double kWidest = std::numeric_limits<float>::max();
   if (width) {
     BattCapBarShape->SetWidth(static_cast<float>(std::clamp(*width, -kWidest, kWidest)));
-    announcer_->Note(BattCapBarShape);
+    announcer_->Note({BattCapBarShape});
   }
   return width;
 }
