@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QString>
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -25,6 +26,7 @@ constexpr std::size_t kBlockLines = 16384;
 constexpr std::size_t kBlockBytes = 4 * 1024 * 1024;
 // Below this many lines a stretch is not worth a thread's wake-up.
 constexpr std::size_t kLinesPerStretch = 256;
+constexpr std::size_t kStretchesPerWorker = 4;
 // JSON writing is most of the work and stops gaining beyond this many threads.
 constexpr unsigned kMostWorkers = 8;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -70,6 +72,16 @@ void EchoHeader(std::string_view line, bool json, std::vector<std::string>& fiel
   out.write(written.constData(), written.size()).put('\n');
 }
 
+// "line N: ", written into `text` at no cost of its own: most lines never need it.
+std::string_view Where(long number, char (&text)[32]) {
+  constexpr std::string_view kLine = "line ";
+  kLine.copy(text, kLine.size());
+  char* end = std::to_chars(text + kLine.size(), text + sizeof text - 2, number).ptr;
+  *end++ = ':';
+  *end++ = ' ';
+  return std::string_view(text, static_cast<std::size_t>(end - text));
+}
+
 struct Stretch {
   std::ostringstream out, err;
   int status = kSuccess;
@@ -80,9 +92,10 @@ void SizeStretch(const BatchOptions& options, const Block& block, std::size_t fi
   RecordWriter writer(options.json ? Format::Json : Format::Row);
   std::vector<std::string> fields;
   const char* const failed = options.json ? "null\n" : "\n";  // keeps output line N beside input line N
+  char whereText[32];
   for (std::size_t i = first; i < end; ++i) {
     const long number = block.firstNumber + static_cast<long>(i);
-    const std::string where = "line " + std::to_string(number) + ": ";
+    const std::string_view where = Where(number, whereText);
     if (block.lines[i].tooLong) {
       Say(stretch.err, where, "the line is longer than " + std::to_string(kLongestLine) + " bytes; it is not sized");
       stretch.out << failed;
@@ -111,7 +124,8 @@ int SizeBlock(const BatchOptions& options, const Block& block, std::optional<Wor
   std::size_t stretches = 1;
   if (count >= 2 * kLinesPerStretch) {
     if (!pool) pool.emplace(std::min(UsableCpus(), kMostWorkers) - 1);
-    stretches = std::min<std::size_t>(pool->Workers(), count / kLinesPerStretch);
+    // More stretches than workers, so that a worker the machine holds up delays no one.
+    stretches = std::min<std::size_t>(kStretchesPerWorker * pool->Workers(), count / kLinesPerStretch);
   }
   const std::size_t perStretch = (count + stretches - 1) / stretches;
   std::vector<Stretch> sized(stretches);

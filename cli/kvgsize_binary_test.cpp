@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,6 +173,10 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
 
   for (const FaultCase& c : cases) {
     if (kUnderAddressSanitizer && (c.launch.noThreads || c.launch.addressSpaceKb > 0)) continue;
+    if (c.launch.noThreads && !CanRunWithoutThreads()) {
+      std::cout << "not run: " << c.fault << ", the program is not open to uid 65534\n";
+      continue;
+    }
     ExpectRan(c.expected, RunBinary(c.launch), c.fault);
   }
 }

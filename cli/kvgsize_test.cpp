@@ -442,7 +442,7 @@ TEST(Kvgsize, ReportsAFailedWriteAndStopsThere) {
   EXPECT_EQ(RunKvgsize({"kvgsize", "--batch", "ideal"}, in, out, err), 1);
   EXPECT_EQ(err.str(), "kvgsize: write error: No space left on device\n");
   EXPECT_LT(in.read, lines.size() / 2) << "reading went on after the write failed";
-  for (const std::vector<std::string> arguments :
+  for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"kvgsize", "--help"}, {"kvgsize", "ideal", "100", "1000"}}) {
     std::ostream fullAgain(&full);
     std::ostringstream errors;

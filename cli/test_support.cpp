@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,6 +246,18 @@ Ran RunBinary(const Launch& launch) {
   }
   if (child < 0) return failed;
   return Conversation(launch, in[1], out[0], err[0], child).Finish();
+}
+
+bool CanRunWithoutThreads() {
+  if (geteuid() != 0) return true;
+  std::string path = KVGSIZE_BINARY;
+  for (;;) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) return false;
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return true;
+    path.resize(slash);
+  }
 }
 
 Ran RunBinary(const std::vector<std::string>& arguments, const std::string& input,

@@ -59,6 +59,9 @@ struct Launch {
 };
 
 Ran RunBinary(const Launch& launch);
+// Whether a Launch with noThreads can start the program: as root it runs as
+// uid 65534, which needs every folder on the way to the program open to others.
+bool CanRunWithoutThreads();
 Ran RunBinary(const std::vector<std::string>& arguments, const std::string& input = "",
               const std::vector<std::pair<std::string, std::string>>& environment = {});
 
