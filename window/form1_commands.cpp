@@ -28,7 +28,6 @@ void Form1::Calc1Btn_Click() {
   HideAllMarkers();
   const std::string capacity = BattCapTxt->text().toStdString();
   const std::string current = ImaxTxt->text().toStdString();
-  // All four comparisons are made, as the guard has always made them.
   const bool capacityStops = IsEmptyOrZeroText(capacity);
   const bool currentStops = IsEmptyOrZeroText(current);
   if (capacityStops || currentStops) return;
