@@ -1,12 +1,13 @@
 // The commands of the two Calculate buttons and the two menu items. Each
-// writes its figures as they become known, so a failing formula leaves
-// exactly the figures of the steps before it; the warning then says that
-// the rest could not be computed.
+// writes the figures of every step its sizing reached, so a failing formula
+// leaves exactly the figures of the steps before it; the warning then says
+// that the rest could not be computed.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <string>
 
+#include "form/captions.h"
 #include "sizing/adjusted_sizing.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
@@ -20,7 +21,8 @@ namespace {
 
 QString Shown(double value) { return QString::fromStdString(NumberText(value)); }
 
-const QString kSenseResistorPrefix = QStringLiteral("Sense Resistor (mOhm): ");
+// A result caption: its prefix, then the figure.
+QString Caption(std::string_view prefix, const QString& figure) { return QString::fromUtf8(prefix) + figure; }
 
 }  // namespace
 
@@ -32,39 +34,35 @@ void Form1::Calc1Btn_Click() {
   const bool currentStops = IsEmptyOrZeroText(current);
   if (capacityStops || currentStops) return;
 
+  // The charge LSB uses the prescaler as the list holds it once the chosen text is in.
+  const auto throughTheList = [this](std::string_view chosen) {
+    PreSclrComb->setCurrentText(QString::fromUtf8(chosen));
+    return PreSclrComb->currentText().toStdString();
+  };
+  const IdealProgress progress = SizeIdealProgress(current, capacity, throughTheList);
+  const IdealSizing& s = progress.Figures;
+
   const auto writeResistor = [this](double resistor) {
-    SnsRLbl->setText(kSenseResistorPrefix + Shown(resistor));
+    SnsRLbl->setText(Caption(caption::kSenseResistor, Shown(resistor)));
     SnsRtxt->setText(Shown(resistor));
-    SnsRCalcLbl->setText(kSenseResistorPrefix + Shown(resistor));
+    SnsRCalcLbl->setText(Caption(caption::kSenseResistor, Shown(resistor)));
   };
-  const auto fail = [&](Failure failure) {
-    warnFailure(QString::fromStdString(ExplainIdealFailure(failure, current, capacity)));
-  };
+  if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
+  if (progress.Reached >= IdealStage::IdealPreScaler) {
+    PreSclrLbl->setText(Caption(caption::kIdealPreScaler, Shown(s.IdealPreScaler)));
+  }
+  if (progress.Reached >= IdealStage::PreScaler) {
+    if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
+    ShowMarker(s.MarkerSlot);
+    PreSclrCalcLbl->setText(Caption(caption::kPreScaler, QString::fromStdString(s.PreScalerText)));
+  }
+  if (progress.Reached >= IdealStage::ChargeScale) {
+    ChrgLSBlbl->setText(Caption(caption::kChargeLsb, Shown(s.ChargeLsb)));
+    ACRLbl->setText(Caption(caption::kFullScaleAcr, Shown(s.FullScaleAcr)));
+  }
+  if (progress.StoppedBy) return warnFailure(QString::fromStdString(ExplainIdealFailure(progress, current, capacity)));
 
-  const auto resistor = SizeResistorFromCurrent(current);
-  if (!resistor) return fail(resistor.failure());
-  writeResistor(resistor->ResistorFromCurrent);
-
-  const auto ideal = SizeIdealPreScaler(*resistor, capacity);
-  if (!ideal) return fail(ideal.failure());
-  PreSclrLbl->setText(QStringLiteral("Ideal Pre-Scaler M: ") + Shown(ideal->IdealPreScaler));
-
-  const auto choice = ChoosePreScaler(*resistor, *ideal);
-  if (!choice) return fail(choice.failure());
-  const QString preScalerText = QString::fromStdString(choice->PreScalerText);
-  PreSclrComb->setCurrentText(preScalerText);
-  if (choice->ResistorRecomputed) writeResistor(choice->SenseResistor);
-  ShowMarker(choice->MarkerSlot);
-  PreSclrCalcLbl->setText(QStringLiteral("Pre-Scaler M: ") + preScalerText);
-
-  // The charge LSB uses the prescaler as the list now holds it.
-  const double preScaler = ReadNumber(PreSclrComb->currentText().toStdString());
-  const auto scale = SizeChargeScale(choice->SenseResistor, preScaler);
-  if (!scale) return fail(scale.failure());
-  ChrgLSBlbl->setText(QStringLiteral("Charge LSB (uAh): ") + Shown(scale->ChargeLsb));
-  ACRLbl->setText(QStringLiteral("Actual Full Scale ACR (mAh): ") + Shown(scale->FullScaleAcr));
-
-  if (const auto bar = ShowCapacityBar(scale->FullScaleAcr); !bar) fail(bar.failure());
+  if (!ShowCapacityBar(s.FullScaleAcr)) warnFailure(QString::fromStdString(ExplainShareFailure(capacity)));
 }
 
 void Form1::Calc2Btn_Click() {
@@ -72,20 +70,17 @@ void Form1::Calc2Btn_Click() {
   const std::string resistor = SnsRtxt->text().toStdString();
   if (IsEmptyOrZeroText(resistor)) return;
 
-  const auto fail = [&](Failure failure) {
-    warnFailure(
-        QString::fromStdString(ExplainAdjustedFailure(failure, resistor, BattCapTxt->text().toStdString())));
-  };
-
   const double preScaler = ReadNumber(PreSclrComb->currentText().toStdString());
   const auto sized = SizeFromResistorAndPreScaler(resistor, preScaler);
-  if (!sized) return fail(sized.failure());
-  MaxIlbl->setText(QStringLiteral("Maximum Current (mA): ") + Shown(sized->MaxCurrent));
+  if (!sized) return warnFailure(QString::fromStdString(ExplainAdjustedFailure(sized.failure(), resistor)));
+  MaxIlbl->setText(Caption(caption::kMaxCurrent, Shown(sized->MaxCurrent)));
   ImaxTxt->setText(Shown(sized->MaxCurrent));
-  ChrgLSBlbl->setText(QStringLiteral("Charge LSB (uAh): ") + Shown(sized->ChargeLsb));
-  ACRLbl->setText(QStringLiteral("Actual Full Scale ACR (mAh): ") + Shown(sized->FullScaleAcr));
+  ChrgLSBlbl->setText(Caption(caption::kChargeLsb, Shown(sized->ChargeLsb)));
+  ACRLbl->setText(Caption(caption::kFullScaleAcr, Shown(sized->FullScaleAcr)));
 
-  if (const auto bar = ShowCapacityBar(sized->FullScaleAcr); !bar) fail(bar.failure());
+  if (!ShowCapacityBar(sized->FullScaleAcr)) {
+    warnFailure(QString::fromStdString(ExplainShareFailure(BattCapTxt->text().toStdString())));
+  }
 }
 
 void Form1::mnuEquationsItem_Click() {
