@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
@@ -26,11 +27,12 @@ const char* const kResultControls[] = {"SnsRLbl",    "SnsRtxt", "SnsRCalcLbl", "
                                        "ChrgLSBlbl", "ACRLbl",  "BattCapLbl",  "MaxIlbl",    "ImaxTxt",
                                        "PreSclrComb"};
 
-// Every result text by control name, with the bar and the arrows.
+// Every result text by control name, with the bar and the arrows. The arrows
+// are a std::vector: Qt 6.4 compares two empty QLists by memcmp of null.
 struct WindowState {
   QMap<QString, QString> texts;
   double bar = 0;
-  QList<int> arrows;
+  std::vector<int> arrows;
   bool operator==(const WindowState&) const = default;
 };
 
@@ -52,7 +54,8 @@ class CommandsTest : public FormFixture {
     WindowState state;
     for (const char* name : kResultControls) state.texts[QString::fromLatin1(name)] = textOf(name);
     state.bar = barWidth();
-    state.arrows = shownSlots();
+    const QList<int> shown = shownSlots();
+    state.arrows.assign(shown.begin(), shown.end());
     return state;
   }
   double barWidth() const { return control<FilledShape>("BattCapBarShape")->Width(); }
@@ -340,8 +343,8 @@ class CommandsTest : public FormFixture {
   }
 
   void secondColumnAtStartUpOnlyHidesTheArrow() {
+    QCOMPARE(shownSlots(), QList<int>{0});  // the slot-0 arrow of the layout
     WindowState before = windowState();
-    QCOMPARE(before.arrows, QList<int>{0});  // the slot-0 arrow of the layout
     before.arrows.clear();
     QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);
     QCOMPARE(shownSlots(), QList<int>{0});  // hidden and disabled as laid out: the click does nothing
