@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -179,6 +180,19 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
     }
     ExpectRan(c.expected, RunBinary(c.launch), c.fault);
   }
+}
+
+// Memory follows a block's bytes, not its count of lines; a byte size, which
+// no load on the machine moves.
+TEST(KvgsizeBinary, HoldsABatchOfLongLinesInBoundedMemory) {
+  if (kUnderAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory is counted too";
+  const std::string line = "100,1000" + std::string(60'000, 'x') + "\n";
+  std::string input;
+  for (int n = 0; n < 2000; ++n) input += line;  // 120 MB, one block if counted by lines
+  const Ran ran = RunBinary({"--batch", "ideal"}, input);
+  ASSERT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), 2000);
+  EXPECT_LT(ran.peakRssKb, 64 * 1024);
 }
 
 }  // namespace

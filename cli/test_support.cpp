@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "cli/escaped.h"
@@ -87,7 +89,10 @@ class Conversation {
   Conversation(const Launch& launch, int toChild, int fromOut, int fromErr, pid_t child)
       : launch_(launch), toChild_(toChild), fromOut_(fromOut), fromErr_(fromErr), child_(child) {
     if (toChild_ >= 0) fcntl(toChild_, F_SETFL, O_NONBLOCK);
-    if (launch.feed == Launch::Feed::Text) pending_ = launch.input;
+    if (launch.feed == Launch::Feed::Text) {
+      pending_ = launch.input;
+      if (pending_.empty()) CloseFeed();
+    }
     if (launch.feed == Launch::Feed::Endless) {
       while (endlessUnit_.size() < 65536) endlessUnit_ += launch.input;
       pending_ = endlessUnit_;
@@ -133,7 +138,17 @@ class Conversation {
     answerDue_ = Clock::now() + launch_.answerWithin;
   }
 
+  // The high-water mark of the running program; ru_maxrss would count the
+  // harness's own pages, which the child shares until it execs.
+  void NotePeak() {
+    std::ifstream status("/proc/" + std::to_string(child_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) ran_.peakRssKb = std::max(ran_.peakRssKb, std::atol(line.c_str() + 6));
+    }
+  }
+
   void Step() {
+    NotePeak();
     pollfd fds[3] = {{fromOut_, POLLIN, 0}, {fromErr_, POLLIN, 0}, {-1, POLLOUT, 0}};
     if (toChild_ >= 0 && !pending_.empty()) fds[2].fd = toChild_;
     if (poll(fds, 3, 100) < 0) return;
@@ -167,14 +182,17 @@ class Conversation {
   }
 
   void Feed() {
-    const ssize_t written = write(toChild_, pending_.data(), pending_.size());
+    const ssize_t written = write(toChild_, pending_.data() + sent_, pending_.size() - sent_);
     if (written < 0) {
       if (errno != EAGAIN && errno != EINTR) CloseFeed();  // the child has stopped reading
       return;
     }
-    pending_.erase(0, static_cast<std::size_t>(written));
-    if (launch_.feed == Launch::Feed::Endless && pending_.empty()) pending_ = endlessUnit_;
-    if (pending_.empty() && launch_.feed == Launch::Feed::Text) CloseFeed();
+    sent_ += static_cast<std::size_t>(written);
+    if (sent_ < pending_.size()) return;
+    sent_ = 0;
+    pending_.clear();
+    if (launch_.feed == Launch::Feed::Endless) pending_ = endlessUnit_;
+    if (launch_.feed == Launch::Feed::Text) CloseFeed();
   }
 
   const Launch& launch_;
@@ -182,6 +200,7 @@ class Conversation {
   pid_t child_;
   Ran ran_;
   std::string pending_;
+  std::size_t sent_ = 0;
   std::string endlessUnit_;
   std::size_t fed_ = 0;
   std::size_t linesFed_ = 0;
@@ -197,7 +216,7 @@ Ran RunInProcess(const std::vector<std::string>& arguments, const std::string& i
   std::vector<std::string> all{"kvgsize"};
   all.insert(all.end(), arguments.begin(), arguments.end());
   const int exitCode = RunKvgsize(all, in, out, err);
-  return {exitCode, out.str(), err.str(), ""};
+  return {exitCode, out.str(), err.str(), "", 0};
 }
 
 Ran RunBinary(const Launch& launch) {

@@ -14,6 +14,7 @@ struct Ran {
   std::string out;
   std::string err;
   std::string trouble;  // what went wrong in the harness, for the failure message
+  long peakRssKb = 0;   // the real program's peak resident memory
 };
 
 // One run and what it must give.
