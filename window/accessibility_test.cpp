@@ -1,6 +1,7 @@
 // What a screen reader finds in the window, and the Calculate button from
 // the keyboard.
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -83,6 +84,7 @@ class AccessibilityTest : public FormFixture {
   void calculateSaysTheNewFiguresOnceInOrder_data();
   void calculateSaysTheNewFiguresOnceInOrder();
   void hiddenLabelsTakeTheirCaptionAsNameOnceShown();
+  void secondColumnOnceShownSaysItsFiguresToo();
 };
 
 void AccessibilityTest::visibleControlsAreNamed_data() {
@@ -363,6 +365,19 @@ void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder() {
   if (!said.isEmpty()) QCOMPARE(heard->text(QAccessible::Name), said);
   QCOMPARE(notice->size(), QSize(0, 0));  // nothing to see
   QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void AccessibilityTest::secondColumnOnceShownSaysItsFiguresToo() {
+  QVERIFY(ShowActive(form.get()));
+  OpenSecondColumn(form.get());
+  control<QLineEdit>(QStringLiteral("SnsRtxt"))->setText(QStringLiteral("500"));
+  control<QComboBox>(QStringLiteral("PreSclrComb"))->setCurrentText(QStringLiteral("128"));
+  QTest::mouseClick(control(QStringLiteral("Calc2Btn")), Qt::LeftButton);
+  // The capacity box is empty: its caption is the prefix alone, as shown.
+  QCOMPARE(accessible(QStringLiteral("Announcement"))->text(QAccessible::Name),
+           QStringLiteral("Maximum Current (mA): 100, Charge LSB (uAh): 8.5, Actual Full Scale ACR (mAh): 557.06, "
+                          "Battery Capacity (mAh): , Battery fills none of the register"));
+  QCOMPARE(accessible(QStringLiteral("MaxIlbl"))->text(QAccessible::Name), QStringLiteral("Maximum Current (mA): 100"));
 }
 
 void AccessibilityTest::hiddenLabelsTakeTheirCaptionAsNameOnceShown() {
