@@ -79,6 +79,27 @@ class OnADesktop(unittest.TestCase):
         found = self.desktop.atspi("focused")
         return found[0] if found else None
 
+    # Keys are sent at once and handled later: each check waits for what it expects.
+    def assert_focus_on(self, name):
+        try:
+            session.wait_until(lambda: (self.focused() or {}).get("name") == name, 10, "the focus on " + name)
+        except TimeoutError:
+            self.fail("the focus is on %r, not on %r" % ((self.focused() or {}).get("name"), name))
+
+    def assert_active(self):
+        try:
+            session.wait_until(lambda: self.active_window() == int(self.window, 16), 10, "the window active")
+        except TimeoutError:
+            self.fail("the active window is %r, not the calculator's %s" % (self.active_window(), self.window))
+
+    def box_text(self, name, expected):
+        """The text of a box, once it reads `expected` (or whatever it reads after 10 s)."""
+        read = lambda: by_name(self.desktop.atspi("tree"), name, "text")["text"]  # noqa: E731
+        try:
+            return session.wait_until(lambda: read() == expected and expected, 10, name)
+        except TimeoutError:
+            return read()
+
     def say_after(self, keys, expect):
         """Sends keys; returns what the screen reader said after them, once
         it has said something containing `expect`."""
@@ -93,13 +114,12 @@ class OnADesktop(unittest.TestCase):
         return self.desktop.run(["xprop", "-id", self.window, *props]).stdout
 
     def test_1_typing_works_at_once_without_a_click(self):
-        self.assertEqual(self.active_window(), int(self.window, 16))
+        self.assert_active()
         self.desktop.type("100")
         self.desktop.keys("Tab")
         self.desktop.type("1000")
-        tree = self.desktop.atspi("tree")
-        self.assertEqual(by_name(tree, "Maximum Current (mA)", "text")["text"], "100")
-        self.assertEqual(by_name(tree, "Battery Capacity (mAh)", "text")["text"], "1000")
+        self.assertEqual(self.box_text("Maximum Current (mA)", "100"), "100")
+        self.assertEqual(self.box_text("Battery Capacity (mAh)", "1000"), "1000")
 
     def test_2_before_any_sizing_nothing_claims_a_result(self):
         tree = self.desktop.atspi("tree")
@@ -111,7 +131,7 @@ class OnADesktop(unittest.TestCase):
 
     def test_3_space_on_calculate_gives_the_figures_and_says_them_once(self):
         self.desktop.keys("Tab")
-        self.assertEqual(self.focused()["name"], "Calculate")
+        self.assert_focus_on("Calculate")
         heard = self.desktop.listen(4)
         said = self.say_after("space", "Sense Resistor")
         events = heard()
@@ -148,12 +168,12 @@ class OnADesktop(unittest.TestCase):
 
         said = self.say_after("Return", "Calculate push button")
         self.wait_for_box(TITLE, 1)
-        session.wait_until(lambda: self.active_window() == int(self.window, 16), 5, "the focus back")
-        self.assertEqual(self.focused()["name"], "Calculate")
+        self.assert_active()
+        self.assert_focus_on("Calculate")
         self.assertIn("Calculate push button.", said)
         # The next key is not lost: it moves on from Calculate.
         self.desktop.keys("Tab")
-        self.assertEqual(self.focused()["name"], "Maximum Current (mA)")
+        self.assert_focus_on("Maximum Current (mA)")
 
     def test_5_alt_e_and_alt_h_open_their_boxes(self):
         for keys, title, first_line in (("alt+e", "KVG3310/KVG3320 Equations", "R_SENSE = 50mV / I_MAX"),
@@ -163,8 +183,8 @@ class OnADesktop(unittest.TestCase):
             self.assertTrue(any(first_line in s for s in said), said)
             self.desktop.keys("Return")
             self.wait_for_box(title, 0)
-            session.wait_until(lambda: self.active_window() == int(self.window, 16), 5, "the focus back")
-            self.assertEqual(self.focused()["name"], "Maximum Current (mA)")
+            self.assert_active()
+            self.assert_focus_on("Maximum Current (mA)")
 
     def test_6_a_pasted_megabyte_is_cut_to_the_box_limit_and_shown_as_cut(self):
         self.desktop.keys("ctrl+a")
@@ -174,9 +194,9 @@ class OnADesktop(unittest.TestCase):
         self.desktop.copy(pasted)
         self.desktop.keys("ctrl+v", "Tab")
         said = self.say_after("space", "Sense Resistor")
-        tree = self.desktop.atspi("tree")
-        kept = by_name(tree, "Battery Capacity (mAh)", "text")["text"]
+        kept = self.box_text("Battery Capacity (mAh)", pasted[:32767])
         self.assertEqual(kept, pasted[:32767])
+        tree = self.desktop.atspi("tree")
         # The caption shows the box's text, and the figures are those of that text.
         by_name(tree, "Battery Capacity (mAh): " + kept, "label")
         by_name(tree, "Sense Resistor (mOhm): 278.52", "label")  # as kvgsize sizes 100 mA and the kept text
