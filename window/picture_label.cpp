@@ -1,16 +1,15 @@
 #include "window/picture_label.h"
 
-#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
+
+#include "window/raw_picture.h"
 
 namespace kvg {
 
 PictureLabel::PictureLabel(const QString& file1x, const QString& file2x, QWidget* parent)
-    : QLabel(parent), size_(QImageReader(file1x).size()) {
-  // No sizes given: each file is entered at its own, so 1x never stands in for 2x.
-  files_.addFile(file1x);
-  files_.addFile(file2x);
+    : QLabel(parent), files_{file1x, file2x} {
   showSharpest();
 }
 
@@ -27,7 +26,18 @@ void PictureLabel::showEvent(QShowEvent* event) {
 }
 
 void PictureLabel::showSharpest() {
-  const QPixmap sharpest = files_.pixmap(size_, devicePixelRatio());
+  const qreal ratio = devicePixelRatio();
+  // Any ratio above 1 takes the 2x file, as an icon holding both would.
+  const int wanted = ratio > 1 ? 1 : 0;
+  if (wanted != loaded_) {
+    const QImage image = ReadRawPicture(files_[wanted]);
+    if (image.isNull()) return;
+    size_ = image.size() / (wanted + 1);
+    // One image in an icon: it scales down for ratios between 1 and 2 as before.
+    shown_ = QIcon(QPixmap::fromImage(image));
+    loaded_ = wanted;
+  }
+  const QPixmap sharpest = shown_.pixmap(size_, ratio);
   if (pixmap().cacheKey() != sharpest.cacheKey()) setPixmap(sharpest);
 }
 
