@@ -7,14 +7,15 @@
 # kvg_startup_probe --grab) under each of these settings:
 #   plain       no desktop set, 100 %
 #   scale2      QT_SCALE_FACTOR=2
+#   scale1.5    QT_SCALE_FACTOR=1.5
 #   gnome       XDG_CURRENT_DESKTOP=GNOME, with the GTK 3 theme plugin
 #   gnome-dark  the same with GTK_THEME=Adwaita:dark
 #   xfce, kde   XDG_CURRENT_DESKTOP=XFCE, KDE
 # and fails unless the 100 % pictures are all the same, pixel for pixel.
 # The bare reference window is taken plain and under gnome-dark too: it must
 # differ, or the desktop's theme was not in effect and the check proved nothing.
-# With -r, takes another kvgcalc (an older build, say) plain and at 200 % and
-# fails unless both of its pictures equal this build's.
+# With -r, takes another kvgcalc (an older build, say) plain, at 200 % and at
+# 150 %, and fails unless each of its pictures equals this build's.
 # The pictures (binary PPM) stay in OUT_DIR when one is given.
 set -euo pipefail
 
@@ -71,6 +72,7 @@ take() {  # NAME SETTING TITLE PROGRAM -> $pictures/NAME.SETTING.ppm
   case $2 in
     plain) ;;
     scale2) env=(QT_SCALE_FACTOR=2) ;;
+    scale1.5) env=(QT_SCALE_FACTOR=1.5) ;;
     gnome) env=(XDG_CURRENT_DESKTOP=GNOME) ;;
     gnome-dark) env=(XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark) ;;
     xfce) env=(XDG_CURRENT_DESKTOP=XFCE) ;;
@@ -84,12 +86,13 @@ size() { sed -n 2p "$pictures/$1.ppm"; }
 
 kvg_title="KVG3310/KVG3320 Calculator Tool"
 failed=0
-for setting in plain scale2 gnome gnome-dark xfce kde; do
+for setting in plain scale2 scale1.5 gnome gnome-dark xfce kde; do
   take kvgcalc "$setting" "$kvg_title" "$kvgcalc"
 done
 if [ -n "$reference" ]; then
   take reference plain "$kvg_title" "$reference"
   take reference scale2 "$kvg_title" "$reference"
+  take reference scale1.5 "$kvg_title" "$reference"
 fi
 take bare plain "Bare reference window" "$bare"
 take bare gnome-dark "Bare reference window" "$bare"
@@ -109,7 +112,7 @@ else
   echo "the bare window under gnome-dark differs from no desktop set, as a themed program should"
 fi
 if [ -n "$reference" ]; then
-  for setting in plain scale2; do
+  for setting in plain scale2 scale1.5; do
     if same "reference.$setting" "kvgcalc.$setting"; then
       echo "$setting: the same pixels as $reference ($(size "kvgcalc.$setting"))"
     else

@@ -8,6 +8,8 @@
 
 namespace kvg {
 
+int PictureFileForRatio(qreal ratio) { return ratio > 1.5 ? 1 : 0; }
+
 PictureLabel::PictureLabel(const QString& file1x, const QString& file2x, QWidget* parent)
     : QLabel(parent), files_{file1x, file2x} {
   showSharpest();
@@ -27,13 +29,12 @@ void PictureLabel::showEvent(QShowEvent* event) {
 
 void PictureLabel::showSharpest() {
   const qreal ratio = devicePixelRatio();
-  // Any ratio above 1 takes the 2x file, as an icon holding both would.
-  const int wanted = ratio > 1 ? 1 : 0;
+  const int wanted = PictureFileForRatio(ratio);
   if (wanted != loaded_) {
     const QImage image = ReadRawPicture(files_[wanted]);
     if (image.isNull()) return;
     size_ = image.size() / (wanted + 1);
-    // One image in an icon: it scales down for ratios between 1 and 2 as before.
+    // One image in an icon: it is scaled and given its ratio as when both were in.
     shown_ = QIcon(QPixmap::fromImage(image));
     loaded_ = wanted;
   }

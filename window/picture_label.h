@@ -10,6 +10,10 @@ class QWindow;
 
 namespace kvg {
 
+// Which file a screen of this pixel ratio takes, 0 for 1x and 1 for 2x: the
+// one a QIcon holding both would draw from (Qt 6.4 moves to 2x above 1.5).
+int PictureFileForRatio(qreal ratio);
+
 class PictureLabel : public QLabel {
   Q_OBJECT
 
