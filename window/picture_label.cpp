@@ -31,11 +31,11 @@ void PictureLabel::showSharpest() {
   const qreal ratio = devicePixelRatio();
   const int wanted = PictureFileForRatio(ratio);
   if (wanted != loaded_) {
-    const QImage image = ReadRawPicture(files_[wanted]);
+    QImage image = ReadRawPicture(files_[wanted]);
     if (image.isNull()) return;
     size_ = image.size() / (wanted + 1);
     // One image in an icon: it is scaled and given its ratio as when both were in.
-    shown_ = QIcon(QPixmap::fromImage(image));
+    shown_ = QIcon(QPixmap::fromImage(std::move(image)));
     loaded_ = wanted;
   }
   const QPixmap sharpest = shown_.pixmap(size_, ratio);
