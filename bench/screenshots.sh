@@ -34,38 +34,15 @@ done
 kvgcalc="$build/window/kvgcalc"
 bare="$build/bench/kvg_bare_window"
 probe="$build/bench/kvg_startup_probe"
-themes="$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/qt6/plugins)/platformthemes"
-for needed in "$kvgcalc" "$bare" "$probe" "$themes/libqgtk3.so" ${reference:+"$reference"}; do
+# shellcheck source=bench/private_display.sh
+. "$root/bench/private_display.sh"
+for needed in "$kvgcalc" "$bare" "$probe" "$gtk_theme_plugin" ${reference:+"$reference"}; do
   [ -e "$needed" ] || { echo "screenshots.sh: missing $needed (make test builds it; qt6-gtk-platformtheme has the plugin)" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "screenshots.sh: missing Xvfb (Debian package xvfb)" >&2; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
 [ -z "$out" ] || { mkdir -p "$out"; out=$(cd "$out" && pwd); }
 pictures=${out:-$work}
-
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "screenshots.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_QPA_PLATFORMTHEME \
-  XDG_CURRENT_DESKTOP DESKTOP_SESSION GTK_THEME
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_private_display 2560x1600
 
 take() {  # NAME SETTING TITLE PROGRAM -> $pictures/NAME.SETTING.ppm
   local env=()

@@ -49,9 +49,10 @@ if [ -n "$cold" ]; then
   command -v vmtouch >/dev/null || missing+=("vmtouch (Debian package vmtouch)")
   command -v strace >/dev/null || missing+=("strace (Debian package strace)")
 fi
+# shellcheck source=bench/private_display.sh
+. "$root/bench/private_display.sh"
 if [ -n "$gnome" ]; then
-  themes="$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/qt6/plugins)/platformthemes"
-  [ -e "$themes/libqgtk3.so" ] || missing+=("the GTK 3 theme plugin $themes/libqgtk3.so (Debian package qt6-gtk-platformtheme)")
+  [ -e "$gtk_theme_plugin" ] || missing+=("the GTK 3 theme plugin $gtk_theme_plugin (Debian package qt6-gtk-platformtheme)")
 fi
 for program in "$kvgcalc" "$bare" "$probe"; do
   [ -x "$program" ] || missing+=("$program")
@@ -64,33 +65,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_private_display 1280x1024
 
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# Both programs see the same desktop-like environment.
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_DEBUG_PLUGINS \
-  QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION GTK_THEME
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 settings="no desktop set"
 painted_target=1.03 rss_target=1.05
 [ -z "$cold" ] || painted_target=1.05
@@ -120,6 +96,8 @@ if [ -n "$profiles" ]; then
     # counts up to the fork; the program's own file is the largest.
     grep -h '^totals:' "$profiles/$1".*.cg | cut -d' ' -f2 | sort -n | tail -n1
   }
+  # A first GTK start leaves files behind that later ones use; count later ones.
+  measure kvgcalc && measure bare
   kvg_ir=$(count kvgcalc "$kvg_title" "$kvgcalc")
   bare_ir=$(count bare "$bare_title" "$bare")
   echo "instructions from exec until the window is painted, counted by callgrind ($settings; profiles in $profiles):"
