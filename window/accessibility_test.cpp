@@ -215,7 +215,7 @@ void AccessibilityTest::chartSaysWhereTheArrowPoints() {
   QCOMPARE(chart->role(), QAccessible::Graphic);
   QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Prescaler selection chart"));
   // The arrow's own lines say the same; the hidden arrows are marked invisible.
-  for (int other = 0; other < kMarkerSlots; ++other)
+  for (int other = 0; other < chip::kMarkerSlots; ++other)
     for (const char* array : {"Line2", "Line3", "Line4"}) {
       QAccessibleInterface* line = accessible(Member(array, other));
       QCOMPARE(line->state().invisible, other != slot);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "sizing/failure_text.h"
+#include "sizing/ideal_sizing.h"
 #include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -218,7 +219,8 @@ class CommandsTest : public QObject {
     QCOMPARE(boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].title, QStringLiteral("KVG3310/KVG3320 Calculator Tool"));
     QCOMPARE(boxes[0].text,
-             QString::fromStdString(ExplainIdealFailure(Failure::ResistorFromCurrent, current.toStdString(), "1000")));
+             QString::fromStdString(ExplainIdealFailure(SizeIdealProgress(current.toStdString(), "1000"),
+                                                                 current.toStdString(), "1000")));
     QVERIFY(!boxes[0].text.contains("inf") && !boxes[0].text.contains("nan"));
   }
 
@@ -255,7 +257,7 @@ class CommandsTest : public QObject {
     QCOMPARE(barWidth(), 9975.0);  // still as laid out
     QCOMPARE(shownSlots(), QList<int>{0});
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainIdealFailure(Failure::BarWidth, "0.1", "0.0")));
+    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainShareFailure("0.0")));
   }
 
   // Far below 0 the unclamped width leaves the float range the bar keeps it in.
@@ -354,8 +356,7 @@ class CommandsTest : public QObject {
     QVERIFY(shownSlots().isEmpty());
     QCOMPARE(boxes.size(), warns ? 1 : 0);
     if (warns) {
-      QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::MaxCurrent,
-                                                                            resistor.toStdString(), "100")));
+      QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::MaxCurrent, resistor.toStdString())));
     }
   }
 
@@ -380,7 +381,7 @@ class CommandsTest : public QObject {
     QCOMPARE(textOf("BattCapLbl"), QStringLiteral("Battery Capacity (mAh): 0"));
     QCOMPARE(barWidth(), 9975.0);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::BarWidth, "900000", "0")));
+    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainShareFailure("0")));
   }
 
   void menuBoxes_data() {

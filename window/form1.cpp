@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "sizing/number_text.h"
+#include "sizing/chip.h"
 #include "window/accessibility.h"
 #include "window/pictures.h"
 #include "window/raw_picture.h"
@@ -88,6 +88,8 @@ void Form1::buildTabOrder() {
     setTabOrder(byIndex[i - 1], byIndex[i]);
 }
 
-void Form1::Form_Load() { PreSclrComb->setCurrentText(QString::fromStdString(NumberText(128))); }
+void Form1::Form_Load() {
+  PreSclrComb->setCurrentText(QString::fromUtf8(chip::kPreScalerLadder[chip::kTopStep].text));
+}
 
 }  // namespace kvg

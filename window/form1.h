@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "sizing/chip.h"
 #include "sizing/outcome.h"
 
 class QAction;
@@ -19,8 +20,6 @@ namespace kvg {
 
 class FilledShape;
 class LineControl;
-
-inline constexpr int kMarkerSlots = 9;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -86,9 +85,9 @@ class Form1 : public QMainWindow {
   LineControl* Line8 = nullptr;
 
   // Marker arrows: shaft, right and left stroke of the head, by slot.
-  std::array<LineControl*, kMarkerSlots> Line2{};
-  std::array<LineControl*, kMarkerSlots> Line3{};
-  std::array<LineControl*, kMarkerSlots> Line4{};
+  std::array<LineControl*, chip::kMarkerSlots> Line2{};
+  std::array<LineControl*, chip::kMarkerSlots> Line3{};
+  std::array<LineControl*, chip::kMarkerSlots> Line4{};
 
   // Pictures and version label.
   QLabel* Image1 = nullptr;

@@ -68,7 +68,7 @@ void Form1Test::listReads128AfterTheLoadStep() {
 void Form1Test::onlyTheSlotZeroArrowIsShown() {
   form->show();
   QStringList shown;
-  for (int slot = 0; slot < kMarkerSlots; ++slot)
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot)
     for (const char* array : {"Line2", "Line3", "Line4"}) {
       const QString name = QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot);
       if (control(name)->isVisibleTo(form.get())) shown << name;

@@ -24,7 +24,7 @@ class HideRecorder : public QObject {
   }
 };
 
-constexpr int kMarkerX[kMarkerSlots] = {480, 1080, 2160, 3120, 4200, 5280, 6360, 7440, 9360};
+constexpr int kMarkerX[chip::kMarkerSlots] = {480, 1080, 2160, 3120, 4200, 5280, 6360, 7440, 9360};
 
 }  // namespace
 
@@ -57,11 +57,11 @@ class MarkersTest : public QObject {
 
 void MarkersTest::hideAllMarkersHidesEveryLineInOrder() {
   form->show();
-  for (int slot = 0; slot < kMarkerSlots; ++slot) form->ShowMarker(slot);
-  QCOMPARE(shownSlots().size(), kMarkerSlots);
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) form->ShowMarker(slot);
+  QCOMPARE(shownSlots().size(), chip::kMarkerSlots);
   HideRecorder recorder;
   QStringList expected;
-  for (int slot = 0; slot < kMarkerSlots; ++slot)
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot)
     for (const char* array : {"Line2", "Line3", "Line4"}) {
       expected << Member(array, slot);
       control(Member(array, slot))->installEventFilter(&recorder);
@@ -74,7 +74,7 @@ void MarkersTest::hideAllMarkersHidesEveryLineInOrder() {
 }
 
 void MarkersTest::showMarkerShowsOnlyItsTrio() {
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     form->HideAllMarkers();
     form->ShowMarker(slot);
     QCOMPARE(shownSlots(), QList<int>({slot}));
@@ -161,7 +161,7 @@ void MarkersTest::arrowPointsIntoItsSegment() {
   QCOMPARE(client.pixelColor(tipX - 8, kTipY - 16), ink);
   QCOMPARE(client.pixelColor(tipX + 8, kTipY - 16), ink);
   // No other arrow is drawn.
-  const int other = kMarkerX[(slot + 1) % kMarkerSlots] / 15;
+  const int other = kMarkerX[(slot + 1) % chip::kMarkerSlots] / 15;
   QCOMPARE(client.pixelColor(other, 300), ground);
 }
 

@@ -20,7 +20,7 @@ T* Control(const QWidget* window, const QString& name) {
 // fault of its own and stops the test.
 inline QList<int> ShownSlots(const QWidget* window) {
   QList<int> trios;
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     int lines = 0;
     for (const char* array : {"Line2", "Line3", "Line4"}) {
       lines += Control(window, QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot))->isHidden() ? 0 : 1;
