@@ -8,8 +8,8 @@ namespace kvg {
 namespace {
 
 struct Header {
-  char magic[4];  // "KVGP" and the byte order the build wrote it in
-  std::uint32_t order;
+  char magic[4];         // "KVGP"
+  std::uint32_t order;   // kOrder, in the byte order of the machine that wrote it
   std::uint32_t width;
   std::uint32_t height;
   std::uint32_t format;
@@ -38,27 +38,29 @@ QByteArray RawPictureBytes(const QImage& image) {
   return bytes;
 }
 
-QImage ReadRawPicture(const QString& resource) {
-  QResource stored(resource);
-  if (!stored.isValid()) return {};
-  auto* bytes = new QByteArray(stored.uncompressedData());
+QImage RawPicture(QByteArray bytes) {
   Header header{};
-  const auto rowBytes = [&] { return qsizetype(header.width) * 4; };
-  if (bytes->size() >= qsizetype(sizeof header)) std::memcpy(&header, bytes->constData(), sizeof header);
+  if (bytes.size() < qsizetype(sizeof header)) return {};
+  std::memcpy(&header, bytes.constData(), sizeof header);
   const auto format = static_cast<QImage::Format>(header.format);
+  const qsizetype row = qsizetype(header.width) * 4;
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.order != kOrder || !Stored(format) ||
       header.width == 0 || header.height == 0 || header.width > 32768 || header.height > 32768 ||
-      bytes->size() != qsizetype(sizeof header) + rowBytes() * header.height) {
-    delete bytes;
+      bytes.size() != qsizetype(sizeof header) + row * header.height)
     return {};
-  }
-  const auto* pixels = reinterpret_cast<const uchar*>(bytes->constData() + sizeof header);
+  auto* owned = new QByteArray(std::move(bytes));
+  const auto* pixels = reinterpret_cast<const uchar*>(owned->constData() + sizeof header);
   // Shares the buffer, which the image frees with itself.
-  QImage image(pixels, int(header.width), int(header.height), rowBytes(), format,
-               [](void* owned) { delete static_cast<QByteArray*>(owned); }, bytes);
+  QImage image(pixels, int(header.width), int(header.height), row, format,
+               [](void* buffer) { delete static_cast<QByteArray*>(buffer); }, owned);
   // Rows of 32-bit pixels must be 4-byte aligned; a copy is, whatever the buffer.
-  if (reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0) image = image.copy();
+  if (reinterpret_cast<std::uintptr_t>(pixels) % 4 != 0) return image.copy();
   return image;
+}
+
+QImage ReadRawPicture(const QString& resource) {
+  const QResource stored(resource);
+  return stored.isValid() ? RawPicture(stored.uncompressedData()) : QImage();
 }
 
 }  // namespace kvg

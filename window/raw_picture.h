@@ -12,8 +12,11 @@ namespace kvg {
 // memory. Opaque images become RGB32, others ARGB32_Premultiplied.
 QByteArray RawPictureBytes(const QImage& image);
 
-// The image kept in a resource by RawPictureBytes, sharing the resource's
-// pixels where it can; a null image if the resource is missing or malformed.
+// The image that RawPictureBytes stored, sharing their pixels; a null image
+// if the bytes are not such a picture, or not all of one.
+QImage RawPicture(QByteArray bytes);
+
+// RawPicture of a resource's contents; a null image if it is missing.
 QImage ReadRawPicture(const QString& resource);
 
 }  // namespace kvg
