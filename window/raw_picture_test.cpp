@@ -47,7 +47,7 @@ class RawPictureTest : public QObject {
     };
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("half a header") << good.left(10);
-    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n and more bytes than a header", 40);
+    QTest::newRow("a PNG") << QByteArray("\x89PNG\r\n\x1a\n and more bytes than a header");
     QTest::newRow("one row short") << good.left(good.size() - 5 * 4);
     QTest::newRow("a byte too many") << good + '\0';
     QTest::newRow("the other byte order") << patched(4, 0x04030201);
