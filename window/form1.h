@@ -29,6 +29,7 @@ class Form1 : public QMainWindow {
   explicit Form1(QWidget* parent = nullptr);
   ~Form1() override;
 
+ private:
   // The marker arrows over the prescaler chart and the capacity bar.
   void HideAllMarkers();
   void ShowMarker(int markerSlot);
@@ -36,7 +37,6 @@ class Form1 : public QMainWindow {
   // keeps its width and the failure is returned.
   Outcome<double> ShowCapacityBar(double fullScaleAcr);
 
- private:
   void buildInputs(QWidget* client);
   void buildResults(QWidget* client);
   void buildScale(QWidget* client);

@@ -168,7 +168,7 @@ class TextMonkey {
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public FormFixture {
   Q_OBJECT
 
  private:
@@ -195,19 +195,11 @@ class MonkeyTest : public QObject {
 
   std::uint64_t seed = kDefaultSeed;
   int steps = kDefaultSteps;
-  std::unique_ptr<Form1> form;
-  QList<MessageBoxRequest> boxes;
   QList<QWidget*> textControls;
   Model model;
   std::deque<QString> recent;  // the last few steps, for a failure message
   int step = 0;
 
-  template <typename T = QWidget>
-  T* control(const QString& name) const {
-    T* found = form->findChild<T*>(name);
-    if (!found) qFatal("no control named %s", qPrintable(name));
-    return found;
-  }
   QLineEdit* box(const char* name) const { return control<QLineEdit>(QString::fromLatin1(name)); }
   static QString textOf(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
@@ -223,8 +215,7 @@ class MonkeyTest : public QObject {
     std::vector<int> arrows;
     for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
       int shown = 0;
-      for (const char* array : {"Line2", "Line3", "Line4"})
-        shown += control(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot))->isHidden() ? 0 : 1;
+      for (const char* array : kArrowLines) shown += control(Member(array, slot))->isHidden() ? 0 : 1;
       if (shown != 0 && shown != 3) *trouble = QStringLiteral("slot %1 is half shown").arg(slot);
       if (shown != 0) arrows.push_back(slot);
     }
@@ -480,8 +471,6 @@ class MonkeyTest : public QObject {
     checkBar();
   }
 
-  void openSecondColumn() { OpenSecondColumn(form.get()); }
-
   // One random action; *result says what the model expects of it.
   void act(TextMonkey& monkey, StepResult* result) {
     *result = StepResult::Other;
@@ -550,17 +539,10 @@ class MonkeyTest : public QObject {
   }
 
   void init() {
-    boxes.clear();
-    SetMessageBoxHook([this](QWidget*, const MessageBoxRequest& request) { boxes << request; });
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    openSecondColumn();
+    QVERIFY(showForm());
+    OpenSecondColumn(form.get());
   }
-  void cleanup() {
-    form.reset();
-    SetMessageBoxHook({});
-  }
+  void cleanup() { closeForm(); }
 
   void randomStepsAgreeWithTheSizingCore() {
     // The model starts from the window as it opens; form1_test checks that state.
