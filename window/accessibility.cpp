@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <mutex>
 
+#include "form/descriptions.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 
@@ -48,22 +49,14 @@ void InstallAccessibleInterfaces() {
 }
 
 QString MarkerTarget(int markerSlot) {
-  switch (markerSlot) {
-    case 0:
-      return QStringLiteral("the unlabelled first segment, M=1");
-    case 7:
-      return QStringLiteral("M=128, left of the 5.5 h boundary");
-    case 8:
-      return QStringLiteral("M=128, right of the 5.5 h boundary");
-    default:
-      return QStringLiteral("M=%1").arg(1 << markerSlot);
-  }
+  const std::string_view target = form::kMarkerTargets.at(static_cast<std::size_t>(markerSlot));
+  return QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
 }
 
-QString ArrowName(int markerSlot) { return QStringLiteral("Arrow at ") + MarkerTarget(markerSlot); }
+QString ArrowName(int markerSlot) { return QString::fromStdString(form::ArrowName(markerSlot)); }
 
 QString MarkersDescription(const QList<int>& shownSlots) {
-  if (shownSlots.isEmpty()) return QStringLiteral("No arrow shown");
+  if (shownSlots.isEmpty()) return QString::fromUtf8(form::kNoArrow.data(), form::kNoArrow.size());
   if (shownSlots.size() == 1) return ArrowName(shownSlots.front());
   // Targets hold commas themselves, so several are kept apart by semicolons.
   QStringList targets;

@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
+#include "form/layout.h"
+
 namespace kvg {
 
 QStringList NamedFontFamilies() {
-  // Liberation Sans first: the set-up installs it on every machine.
-  return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-          QStringLiteral("Arial"),         QStringLiteral("Helvetica"),       QStringLiteral("Nimbus Sans"),
-          QStringLiteral("DejaVu Sans")};
+  QStringList families;
+  for (const std::string_view family : form::kNamedFontFamilies)
+    families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+  return families;
 }
 
 void ApplyFont(QWidget* widget, NamedFont font) {
@@ -16,7 +18,7 @@ void ApplyFont(QWidget* widget, NamedFont font) {
   QFont named;
   named.setFamilies(NamedFontFamilies());
   named.setStyleHint(QFont::SansSerif);
-  named.setPointSizeF(font == NamedFont::Bold975 ? 9.75 : 12.0);
+  named.setPointSizeF(font == NamedFont::Bold975 ? form::kScalePoints : form::kNamedPoints);
   named.setBold(true);
   named.setItalic(false);
   named.setStrikeOut(false);

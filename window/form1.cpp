@@ -11,8 +11,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "form/layout.h"
 #include "sizing/number_text.h"
 #include "window/accessibility.h"
+#include "window/form_table.h"
 #include "window/pictures.h"
 #include "window/taskbar.h"
 #include "window/twips.h"
@@ -33,14 +35,14 @@ QIcon WindowIcon() {
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("KVG3310/KVG3320 Calculator Tool"));
+  setWindowTitle(FormText(form::kWindowTitle));
   setWindowIcon(WindowIcon());
   // A title bar with a close button and nothing to resize, minimize or maximize.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
-  client->setFixedSize(Pixels(11385), Pixels(8760));
+  client->setFixedSize(Pixels(form::kClientWidth), Pixels(form::kClientHeight));
   setCentralWidget(client);
 
   buildInputs(client);
@@ -63,10 +65,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 Form1::~Form1() = default;
 
 void Form1::buildMenus() {
-  mnuEquationsItem = menuBar()->addAction(QStringLiteral("&Equations"));
-  mnuEquationsItem->setObjectName(QStringLiteral("mnuEquationsItem"));
-  mnuHelpItem = menuBar()->addAction(QStringLiteral("&Help"));
-  mnuHelpItem->setObjectName(QStringLiteral("mnuHelpItem"));
+  const auto add = [this](const form::MenuItem& item) {
+    QAction* action = menuBar()->addAction(FormText(item.caption));
+    action->setObjectName(FormText(item.name));
+    return action;
+  };
+  mnuEquationsItem = add(form::kMnuEquationsItem);
+  mnuHelpItem = add(form::kMnuHelpItem);
   connect(mnuEquationsItem, &QAction::triggered, this, &Form1::mnuEquationsItem_Click);
   connect(mnuHelpItem, &QAction::triggered, this, &Form1::mnuHelpItem_Click);
   connect(Calc1Btn, &QPushButton::clicked, this, &Form1::Calc1Btn_Click);
@@ -86,6 +91,6 @@ void Form1::buildTabOrder() {
     setTabOrder(byIndex[i - 1], byIndex[i]);
 }
 
-void Form1::Form_Load() { PreSclrComb->setCurrentText(QString::fromStdString(NumberText(128))); }
+void Form1::Form_Load() { PreSclrComb->setCurrentText(FormText(form::kPreScalerAtLoad)); }
 
 }  // namespace kvg

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "sizing/chip.h"
 #include "sizing/outcome.h"
 
 class QAction;
@@ -20,7 +21,7 @@ namespace kvg {
 class FilledShape;
 class LineControl;
 
-inline constexpr int kMarkerSlots = 9;
+inline constexpr int kMarkerSlots = chip::kMarkerSlots;
 
 class Form1 : public QMainWindow {
   Q_OBJECT

@@ -2,13 +2,20 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
+
+#include "form/layout.h"
 
 namespace kvg::pictures {
 
-inline const QString kChart = QStringLiteral(":/kvgcalc/chart.png");
-inline const QString kChart2x = QStringLiteral(":/kvgcalc/chart@2x.png");
-inline const QString kLogo = QStringLiteral(":/kvgcalc/logo.png");
-inline const QString kLogo2x = QStringLiteral(":/kvgcalc/logo@2x.png");
+inline QString Resource(std::string_view file) {
+  return QStringLiteral(":/kvgcalc/") + QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+}
+
+inline const QString kChart = Resource(form::kImage1.picture);
+inline const QString kChart2x = Resource(form::kImage1.picture2x);
+inline const QString kLogo = Resource(form::kImage2.picture);
+inline const QString kLogo2x = Resource(form::kImage2.picture2x);
 inline const QString kIcon16 = QStringLiteral(":/kvgcalc/icon-16.png");
 inline const QString kIcon32 = QStringLiteral(":/kvgcalc/icon-32.png");
 inline const QString kIcon64 = QStringLiteral(":/kvgcalc/icon-64.png");
