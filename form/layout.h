@@ -45,6 +45,7 @@ struct Control {
   std::string_view picture = {}; // file names of a picture at 1x and 2x
   std::string_view picture2x = {};
   std::string_view accessibleName = {};  // for a control that shows no text
+  std::string_view buddy = {};           // the input this caption names
 };
 
 // The face "MS Sans Serif" first, then close sans faces for systems without
@@ -56,11 +57,11 @@ inline constexpr double kScalePoints = 9.75;
 
 // First column.
 inline constexpr Control kLabel1{.name = "Label1", .rect = {1080, 360, 2895, 255}, .text = "Maximum Current (mA):",
-                                 .align = Align::Right, .font = Font::Bold12, .tabIndex = 6};
+                                 .align = Align::Right, .font = Font::Bold12, .tabIndex = 6, .buddy = "ImaxTxt"};
 inline constexpr Control kImaxTxt{.name = "ImaxTxt", .kind = Kind::TextBox, .rect = {4200, 360, 1215, 360},
                                   .align = Align::Right, .font = Font::Bold12, .tabIndex = 0};
 inline constexpr Control kLabel2{.name = "Label2", .rect = {1080, 960, 2895, 375}, .text = "Battery Capacity (mAh):",
-                                 .align = Align::Right, .font = Font::Bold12, .tabIndex = 7};
+                                 .align = Align::Right, .font = Font::Bold12, .tabIndex = 7, .buddy = "BattCapTxt"};
 inline constexpr Control kBattCapTxt{.name = "BattCapTxt", .kind = Kind::TextBox, .rect = {4200, 960, 1215, 360},
                                      .align = Align::Right, .font = Font::Bold12, .tabIndex = 1};
 inline constexpr Control kLabel11{.name = "Label11", .rect = {1080, 1320, 2895, 375}, .text = "(Ideal ACR Full Scale)",
@@ -117,7 +118,7 @@ inline constexpr Control kPreSclrLbl{.name = "PreSclrLbl", .rect = {5760, 8520, 
                                      .tabIndex = 8, .shown = false, .enabled = false};
 inline constexpr Control kLabel4{.name = "Label4", .rect = {240, 8760, 3135, 255}, .text = "Sense Resistor  (mOhm): ",
                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 11, .shown = false,
-                                 .enabled = false};
+                                 .enabled = false, .buddy = "SnsRtxt"};
 inline constexpr Control kSnsRtxt{.name = "SnsRtxt", .kind = Kind::TextBox, .rect = {3480, 8760, 1215, 345},
                                   .align = Align::Right, .font = Font::Bold12, .tabIndex = 3, .shown = false,
                                   .enabled = false, .locked = true};
@@ -126,7 +127,7 @@ inline constexpr Control kSnsRLbl{.name = "SnsRLbl", .rect = {5760, 8880, 4215, 
                                   .enabled = false};
 inline constexpr Control kLabel3{.name = "Label3", .rect = {1440, 9360, 1815, 255}, .text = "Pre-Scaler M:",
                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 10, .shown = false,
-                                 .enabled = false};
+                                 .enabled = false, .buddy = "PreSclrComb"};
 inline constexpr Control kPreSclrComb{.name = "PreSclrComb", .kind = Kind::List, .rect = {3480, 9360, 1215, 420},
                                       .font = Font::Bold12, .tabIndex = 4, .shown = false, .enabled = false};
 inline constexpr Control kCalc2Btn{.name = "Calc2Btn", .kind = Kind::Button, .rect = {5040, 9360, 3615, 495},
