@@ -136,7 +136,9 @@ std::string NumberText(double value) {
     text += exponent < 0 ? "E-" : "E+";
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) text += '0';
-    text += std::to_string(magnitude);
+    std::array<char, 4> digitsOfMagnitude{};
+    text.append(digitsOfMagnitude.data(),
+                std::to_chars(digitsOfMagnitude.begin(), digitsOfMagnitude.end(), magnitude).ptr);
   } else if (exponent < 0) {
     (text += "0.").append(static_cast<std::size_t>(-exponent - 1), '0') += digits;
   } else {
