@@ -1,0 +1,198 @@
+// The two sizing commands for the web page, as the window runs them: the
+// texts and captions they write, in the window's order, the arrow, the bar
+// and the warning. web/core.js is the only caller; strings come in as UTF-8
+// with their byte length (a pasted text may hold a NUL) and go out the same
+// way, from a record that the caller frees.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "form/captions.h"
+#include "sizing/adjusted_sizing.h"
+#include "sizing/capacity_bar.h"
+#include "sizing/failure_text.h"
+#include "sizing/ideal_sizing.h"
+#include "sizing/number_text.h"
+
+namespace kvg {
+namespace {
+
+struct CommandResult {
+  bool stopped = false;
+  std::vector<std::pair<const char*, std::string>> writes;  // control name, text
+  int markerSlot = -1;                                     // -1: no arrow
+  bool barReached = false;
+  double barWidthTwips = 0;
+  bool failed = false;
+  std::string failure;
+};
+
+std::string Captioned(std::string_view prefix, double value) { return std::string(prefix) + NumberText(value); }
+
+class Command {
+ public:
+  Command(std::string_view capacityText, double line1X1, double line1X2)
+      : capacityText_(capacityText), x1_(static_cast<float>(line1X1)), x2_(static_cast<float>(line1X2)) {}
+
+  void Write(const char* control, std::string text) { result_.writes.emplace_back(control, std::move(text)); }
+  void ShowMarker(int slot) { result_.markerSlot = slot; }
+  void Fail(std::string explanation) {
+    result_.failed = true;
+    result_.failure = std::move(explanation);
+  }
+
+  // The caption is written before the width, which may still fail.
+  Outcome<double> ShowCapacityBar(double fullScaleAcr) {
+    Write("BattCapLbl", std::string(caption::kBatteryCapacity) + std::string(capacityText_));
+    const auto width = CapacityBarWidth(fullScaleAcr, ReadNumber(capacityText_), x1_, x2_);
+    // A coordinate is a float, and past the float range the cast gives infinity.
+    constexpr double kWidest = std::numeric_limits<float>::max();
+    if (width) {
+      result_.barReached = true;
+      result_.barWidthTwips = static_cast<float>(std::clamp(*width, -kWidest, kWidest));
+    }
+    return width;
+  }
+
+  CommandResult Stop() {
+    result_.stopped = true;
+    return Finish();
+  }
+  CommandResult Finish() { return std::move(result_); }
+
+ private:
+  std::string_view capacityText_;
+  float x1_;
+  float x2_;
+  CommandResult result_;
+};
+
+CommandResult SizeIdeal(std::string_view current, std::string_view capacity, double x1, double x2) {
+  Command command(capacity, x1, x2);
+  const bool capacityStops = IsEmptyOrZeroText(capacity);
+  const bool currentStops = IsEmptyOrZeroText(current);
+  if (capacityStops || currentStops) return command.Stop();
+
+  const auto writeResistor = [&](double resistor) {
+    command.Write("SnsRLbl", Captioned(caption::kSenseResistor, resistor));
+    command.Write("SnsRtxt", NumberText(resistor));
+    command.Write("SnsRCalcLbl", Captioned(caption::kSenseResistor, resistor));
+  };
+  const auto fail = [&](Failure failure) {
+    command.Fail(ExplainIdealFailure(failure, current, capacity));
+    return command.Finish();
+  };
+
+  const auto resistor = SizeResistorFromCurrent(current);
+  if (!resistor) return fail(resistor.failure());
+  writeResistor(resistor->ResistorFromCurrent);
+
+  const auto ideal = SizeIdealPreScaler(*resistor, capacity);
+  if (!ideal) return fail(ideal.failure());
+  command.Write("PreSclrLbl", Captioned(caption::kIdealPreScaler, ideal->IdealPreScaler));
+
+  const auto choice = ChoosePreScaler(*resistor, *ideal);
+  if (!choice) return fail(choice.failure());
+  command.Write("PreSclrComb", choice->PreScalerText);
+  if (choice->ResistorRecomputed) writeResistor(choice->SenseResistor);
+  command.ShowMarker(choice->MarkerSlot);
+  command.Write("PreSclrCalcLbl", std::string(caption::kPreScaler) + choice->PreScalerText);
+
+  // The charge LSB uses the prescaler as the list holds it: the text just written.
+  const double preScaler = ReadNumber(choice->PreScalerText);
+  const auto scale = SizeChargeScale(choice->SenseResistor, preScaler);
+  if (!scale) return fail(scale.failure());
+  command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, scale->ChargeLsb));
+  command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, scale->FullScaleAcr));
+
+  if (const auto bar = command.ShowCapacityBar(scale->FullScaleAcr); !bar) return fail(bar.failure());
+  return command.Finish();
+}
+
+CommandResult SizeAdjusted(std::string_view resistor, std::string_view preScalerText, std::string_view capacity,
+                            double x1, double x2) {
+  Command command(capacity, x1, x2);
+  if (IsEmptyOrZeroText(resistor)) return command.Stop();
+
+  const auto fail = [&](Failure failure) {
+    command.Fail(ExplainAdjustedFailure(failure, resistor, capacity));
+    return command.Finish();
+  };
+
+  const auto sized = SizeFromResistorAndPreScaler(resistor, ReadNumber(preScalerText));
+  if (!sized) return fail(sized.failure());
+  command.Write("MaxIlbl", Captioned(caption::kMaxCurrent, sized->MaxCurrent));
+  command.Write("ImaxTxt", NumberText(sized->MaxCurrent));
+  command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, sized->ChargeLsb));
+  command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
+
+  if (const auto bar = command.ShowCapacityBar(sized->FullScaleAcr); !bar) return fail(bar.failure());
+  return command.Finish();
+}
+
+std::string_view Text(const char* data, std::size_t size) { return {data, size}; }
+
+}  // namespace
+}  // namespace kvg
+
+using kvg::CommandResult;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE CommandResult* kvg_size_ideal(const char* current, std::size_t currentSize, const char* capacity,
+                                                   std::size_t capacitySize, double x1, double x2) {
+  return new CommandResult(kvg::SizeIdeal(kvg::Text(current, currentSize), kvg::Text(capacity, capacitySize), x1, x2));
+}
+
+EMSCRIPTEN_KEEPALIVE CommandResult* kvg_size_adjusted(const char* resistor, std::size_t resistorSize,
+                                                      const char* preScaler, std::size_t preScalerSize,
+                                                      const char* capacity, std::size_t capacitySize, double x1,
+                                                      double x2) {
+  return new CommandResult(kvg::SizeAdjusted(kvg::Text(resistor, resistorSize), kvg::Text(preScaler, preScalerSize),
+                           kvg::Text(capacity, capacitySize), x1, x2));
+}
+
+EMSCRIPTEN_KEEPALIVE void kvg_result_free(CommandResult* result) { delete result; }
+EMSCRIPTEN_KEEPALIVE int kvg_result_stopped(const CommandResult* result) { return result->stopped; }
+EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_write_count(const CommandResult* result) { return result->writes.size(); }
+EMSCRIPTEN_KEEPALIVE const char* kvg_result_write_control(const CommandResult* result, std::size_t i) {
+  return result->writes[i].first;
+}
+EMSCRIPTEN_KEEPALIVE const char* kvg_result_write_text(const CommandResult* result, std::size_t i) {
+  return result->writes[i].second.data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_write_size(const CommandResult* result, std::size_t i) {
+  return result->writes[i].second.size();
+}
+EMSCRIPTEN_KEEPALIVE int kvg_result_marker_slot(const CommandResult* result) { return result->markerSlot; }
+EMSCRIPTEN_KEEPALIVE int kvg_result_bar_reached(const CommandResult* result) { return result->barReached; }
+EMSCRIPTEN_KEEPALIVE double kvg_result_bar_width(const CommandResult* result) { return result->barWidthTwips; }
+EMSCRIPTEN_KEEPALIVE int kvg_result_failed(const CommandResult* result) { return result->failed; }
+EMSCRIPTEN_KEEPALIVE const char* kvg_result_failure_text(const CommandResult* result) {
+  return result->failure.data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_failure_size(const CommandResult* result) {
+  return result->failure.size();
+}
+
+EMSCRIPTEN_KEEPALIVE double kvg_read_number(const char* text, std::size_t size) {
+  return kvg::ReadNumber(kvg::Text(text, size));
+}
+EMSCRIPTEN_KEEPALIVE double kvg_round_by_pattern(double value, const char* pattern, std::size_t size) {
+  return kvg::RoundByPattern(value, kvg::Text(pattern, size));
+}
+
+// ASCII ending in a NUL, kept until the next call; the caller copies it out at once.
+EMSCRIPTEN_KEEPALIVE const char* kvg_number_text(double value) {
+  static std::string text;
+  text = kvg::NumberText(value);
+  return text.c_str();
+}
+
+}  // extern "C"

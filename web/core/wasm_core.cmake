@@ -1,0 +1,29 @@
+# The sizing core in WebAssembly as a sub-build of the root build: emcmake
+# configures web/core, and its output lands in ${CMAKE_BINARY_DIR}/web as
+# kvgcore.js (the core with the wasm inside) and core.js (its ES module).
+include(ExternalProject)
+
+set(KVG_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/web")
+set(KVG_WASM_BINARY_DIR "${CMAKE_BINARY_DIR}/web-core")
+set(KVG_WASM_JOBS 2 CACHE STRING "Parallel jobs of the WebAssembly sub-build")
+# Debian's emscripten runs its tools under the node on PATH and needs Debian's modules.
+set(kvg_emscripten_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+ExternalProject_Add(kvg_wasm_core
+  SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}"
+  BINARY_DIR "${KVG_WASM_BINARY_DIR}"
+  CONFIGURE_COMMAND ${kvg_emscripten_env} ${KVG_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
+    -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=MinSizeRel -DKVG_WASM_OUTPUT_DIR=${KVG_WEB_OUTPUT_DIR}
+    -DKVG_WASM_TESTS=${BUILD_TESTING}
+  BUILD_COMMAND ${kvg_emscripten_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel ${KVG_WASM_JOBS}
+  INSTALL_COMMAND ""
+  # The sub-build knows its own dependencies (sizing/ among them); let it decide each time.
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS "${KVG_WEB_OUTPUT_DIR}/kvgcore.js" "${KVG_WEB_OUTPUT_DIR}/core.js"
+  USES_TERMINAL_BUILD ON)
+
+if(BUILD_TESTING)
+  find_program(KVG_NODE node REQUIRED)
+  # The core's own test tables, compiled to WebAssembly and run by node.
+  add_test(NAME kvg_sizing_tests_wasm COMMAND ${KVG_NODE} "${KVG_WASM_BINARY_DIR}/sizing/kvg_sizing_tests.js")
+endif()
