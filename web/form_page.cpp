@@ -109,8 +109,7 @@ std::string Common(const Control& c) {
       << "px;height:" << Px(c.rect.height) << "px\"";
   if (!c.shown) out << " hidden";
   if (!c.enabled) {
-    const bool formControl = c.kind == Kind::TextBox || c.kind == Kind::Button || c.kind == Kind::List ||
-                             c.kind == Kind::Frame;
+    const bool formControl = c.kind == Kind::TextBox || c.kind == Kind::Button || c.kind == Kind::List;
     out << (formControl ? " disabled" : " data-disabled");
   }
   return out.str();
@@ -156,10 +155,12 @@ std::string ControlHtml(const Control& c) {
 
 std::string FrameHtml(const Control& frame) {
   std::ostringstream out;
-  out << "<fieldset" << Common(frame) << "><legend>" << Html(frame.text) << "</legend>";
+  // Not a fieldset: its legend would move the labels off the frame's corner.
+  out << "<div" << Common(frame) << " role=\"group\" aria-labelledby=\"" << frame.name << "Caption\"><div id=\""
+      << frame.name << "Caption\" class=\"frame-caption\">" << Html(frame.text) << "</div>";
   for (const Control* c : form::kControls)
     if (c->frame == frame.name) out << "\n  " << ControlHtml(*c);
-  out << "\n</fieldset>";
+  out << "\n</div>";
   return out.str();
 }
 

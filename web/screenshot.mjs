@@ -22,7 +22,8 @@ try {
   await page.setViewport({ width: Number(values.width), height: Number(values.height), deviceScaleFactor: Number(values.scale) });
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-  await page.evaluate(() => document.fonts.ready);
+  // Firefox now and then never settles document.fonts.ready; its status does.
+  await page.waitForFunction(() => document.fonts.status === 'loaded');
   if (values.calc) {
     await page.type('#ImaxTxt', current);
     await page.type('#BattCapTxt', capacity);

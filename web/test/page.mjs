@@ -25,7 +25,8 @@ export async function openPage(browser, { width = 800, height = 700, scale = 1 }
   page.on('pageerror', (error) => errors.push(error));
   await page.goto(pageUrl);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 10000 });
-  await page.evaluate(() => document.fonts.ready);
+  // Firefox now and then never settles document.fonts.ready; its status does.
+  await page.waitForFunction(() => document.fonts.status === 'loaded');
   page.kvg = { requests, errors };
   return page;
 }
