@@ -120,14 +120,3 @@ try {
   await browser.close();
 }
 
-// The core call alone in node.
-const { loadCore } = await import(pathToFileURL(join(folder, 'core.js')).href);
-const core = await loadCore();
-const rounds = 20000;
-const samples = [];
-for (let r = 0; r < 5; ++r) {
-  const start = process.hrtime.bigint();
-  for (let i = 0; i < rounds; ++i) core.sizeIdeal(String(100 + (i % 50)), '1000', 720, 10680);
-  samples.push(Number(process.hrtime.bigint() - start) / rounds / 1000);
-}
-console.log(`core.sizeIdeal alone: median ${median(samples).toFixed(2)} us per call (${rounds} calls x 5, node ${process.version})`);

@@ -1,9 +1,9 @@
 // What a screen reader hears of the drawn parts, which show no text of
 // their own: where each marker slot's arrow points on the chart.
-//   ArrowName(4) is "Arrow at M=16".
+//   ArrowName(4) is "Arrow at M=16"; ArrowName(8) is
+//   "Arrow at M=128, right of the 5.5 h boundary".
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,22 +11,22 @@
 
 namespace kvg::form {
 
-inline constexpr std::array<std::string_view, chip::kMarkerSlots> kMarkerTargets = {
-    "the unlabelled first segment, M=1",
-    "M=2",
-    "M=4",
-    "M=8",
-    "M=16",
-    "M=32",
-    "M=64",
-    "M=128, left of the 5.5 h boundary",
-    "M=128, right of the 5.5 h boundary",
-};
+// The hour boundary as the chart labels it.
+inline constexpr std::string_view kBoundary = "5.5 h boundary";
+static_assert(chip::kHourBoundary == 5.5, "kBoundary names the chip's hour boundary");
+
 inline constexpr std::string_view kArrowPrefix = "Arrow at ";
 inline constexpr std::string_view kNoArrow = "No arrow shown";
 
-inline std::string ArrowName(int markerSlot) {
-  return std::string(kArrowPrefix) + std::string(kMarkerTargets.at(static_cast<std::size_t>(markerSlot)));
+// The chart segment a slot's arrow points at (0 <= slot < kMarkerSlots).
+inline std::string MarkerTarget(int slot) {
+  const std::string target = "M=" + std::string(chip::StepOfSlot(slot).text);
+  if (slot == 0) return "the unlabelled first segment, " + target;
+  if (slot == chip::kSlotWithinBoundary) return target + ", left of the " + std::string(kBoundary);
+  if (slot == chip::kSlotBeyondBoundary) return target + ", right of the " + std::string(kBoundary);
+  return target;
 }
+
+inline std::string ArrowName(int slot) { return std::string(kArrowPrefix) + MarkerTarget(slot); }
 
 }  // namespace kvg::form

@@ -270,13 +270,6 @@ std::string_view FontName(form::Font font) {
   }
 }
 
-template <std::size_t N>
-std::string JsonList(const std::array<std::string_view, N>& items) {
-  std::string out = "[";
-  for (std::size_t i = 0; i < N; ++i) out += (i ? ", " : "") + Json(items[i]);
-  return out + "]";
-}
-
 std::string FormJson() {
   std::ostringstream out;
   out << "{\n  \"title\": " << Json(form::kWindowTitle) << ",\n  \"twipsPerPixel\": " << form::kTwipsPerPixel
@@ -307,7 +300,9 @@ std::string FormJson() {
   out << "],\n  \"arrowArrays\": [";
   for (std::size_t i = 0; i < form::kArrowParts.size(); ++i) out << (i ? ", " : "") << Json(form::kArrowParts[i].array);
   out << "],\n  \"scaleLine\": " << Json(form::kLine1.name) << ",\n";
-  out << "  \"markerTargets\": " << JsonList(form::kMarkerTargets) << ",\n";
+  out << "  \"markerTargets\": [";
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) out << (slot ? ", " : "") << Json(form::MarkerTarget(slot));
+  out << "],\n";
   out << "  \"arrowPrefix\": " << Json(form::kArrowPrefix) << ",\n  \"noArrow\": " << Json(form::kNoArrow) << ",\n";
   out << "  \"chart\": " << Json(form::kImage1.name) << ",\n  \"chartName\": " << Json(form::kImage1.accessibleName)
       << ",\n";

@@ -49,8 +49,7 @@ void InstallAccessibleInterfaces() {
 }
 
 QString MarkerTarget(int markerSlot) {
-  const std::string_view target = form::kMarkerTargets.at(static_cast<std::size_t>(markerSlot));
-  return QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()));
+  return QString::fromStdString(form::MarkerTarget(markerSlot));
 }
 
 QString ArrowName(int markerSlot) { return QString::fromStdString(form::ArrowName(markerSlot)); }

@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 #include "form/layout.h"
-#include "sizing/number_text.h"
 #include "window/accessibility.h"
 #include "window/form_table.h"
 #include "window/pictures.h"

@@ -36,7 +36,7 @@ void Form1::buildAccessibility() {
   Line8->setAccessibleName(FormText(form::kLine8.accessibleName));
   Line6->setAccessibleName(FormText(form::kLine6.accessibleName));
   Line5->setAccessibleName(FormText(form::kLine5.accessibleName));
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     for (LineControl* line : {Line2[slot], Line3[slot], Line4[slot]}) line->setAccessibleName(ArrowName(slot));
     Line2[slot]->setAccessibleDescription(FormText(form::kArrowParts[0].role));
     Line3[slot]->setAccessibleDescription(FormText(form::kArrowParts[1].role));
@@ -47,7 +47,7 @@ void Form1::buildAccessibility() {
 
 void Form1::describeMarkers() {
   QList<int> shown;
-  for (int slot = 0; slot < kMarkerSlots; ++slot)
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot)
     if (!Line2[slot]->isHidden()) shown << slot;
   Image1->setAccessibleDescription(MarkersDescription(shown));
 }

@@ -40,7 +40,7 @@ void Form1::buildScale(QWidget* client) {
 }
 
 void Form1::buildArrows(QWidget* client) {
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     const auto x = static_cast<float>(form::kMarkerX[slot]);
     const auto part = [&](std::size_t p) {
       const form::ArrowPart& arrow = form::kArrowParts[p];

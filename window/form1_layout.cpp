@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "sizing/chip.h"
 #include "window/controls.h"
 #include "window/form1.h"
 #include "window/form_table.h"

@@ -7,6 +7,7 @@ import { after, before, beforeEach, describe, test } from 'node:test';
 import {
   assertNoPageErrors,
   browserName,
+  calculate as calculateOn,
   closeBox,
   form,
   openPage,
@@ -53,11 +54,7 @@ beforeEach(async () => {
   page = await openPage(browser);
 });
 
-async function calculate(current, capacity) {
-  await typeInto(page, 'ImaxTxt', current);
-  await typeInto(page, 'BattCapTxt', capacity);
-  await page.click('#Calc1Btn');
-}
+const calculate = (current, capacity) => calculateOn(page, current, capacity);
 
 // Shows and enables the hidden column, as no user of the page can, and runs it.
 async function calculateAdjusted(resistor, preScaler, capacity) {

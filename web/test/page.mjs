@@ -61,6 +61,13 @@ export async function typeInto(page, name, text) {
   if (text !== '') await page.type(`#${name}`, text);
 }
 
+// Types both inputs, as a user would, and clicks Calculate.
+export async function calculate(page, current, capacity) {
+  await typeInto(page, 'ImaxTxt', current);
+  await typeInto(page, 'BattCapTxt', capacity);
+  await page.click('#Calc1Btn');
+}
+
 // The one box open now: its title, text (line breaks as "\n") and role.
 export function openBox(page) {
   return page.evaluate(() => {

@@ -9,6 +9,7 @@ import { pathToFileURL } from 'node:url';
 import {
   assertNoPageErrors,
   browserName,
+  calculate,
   closeBox,
   control,
   form,
@@ -198,9 +199,7 @@ describe(`the window in ${browserName}`, () => {
       for (let slot = 0; slot < kCapacityForSlot.length; ++slot) {
         const run = spawnSync(kvgsize, ['--json', 'ideal', '100', kCapacityForSlot[slot]], { encoding: 'utf8' });
         assert.match(run.stdout, new RegExp(`"MarkerSlot":${slot}[,}]`));
-        await typeInto(page, 'ImaxTxt', '100');
-        await typeInto(page, 'BattCapTxt', kCapacityForSlot[slot]);
-        await page.click('#Calc1Btn');
+        await calculate(page, '100', kCapacityForSlot[slot]);
         const dark = await darkColumns(page, shaftY, scale);
         // One shaft, as wide as the pen: no other arrow shows.
         assert.ok(dark.length > 0 && dark[dark.length - 1] - dark[0] < form.linePixels, `slot ${slot}: ${dark}`);
@@ -223,9 +222,7 @@ describe(`the window in ${browserName}`, () => {
 
   test('Equations and Help show their texts and titles with one OK button, and change nothing', async () => {
     const page = await openPage(browser);
-    await typeInto(page, 'ImaxTxt', '100');
-    await typeInto(page, 'BattCapTxt', '1000');
-    await page.click('#Calc1Btn');
+    await calculate(page, '100', '1000');
     const before = await snapshot(page);
     for (const item of form.menu) {
       for (const close of ['click', 'Escape']) {
@@ -302,9 +299,7 @@ describe(`the window in ${browserName}`, () => {
     const region = await page.$eval('#announcer', (el) => [el.getAttribute('aria-live'), el.textContent]);
     assert.deepEqual(region, ['polite', '']);
 
-    await typeInto(page, 'ImaxTxt', '100');
-    await typeInto(page, 'BattCapTxt', '1000');
-    await page.click('#Calc1Btn');
+    await calculate(page, '100', '1000');
     await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
     assert.equal(
       await page.$eval('#announcer', (el) => el.textContent),
@@ -329,18 +324,14 @@ describe(`the window in ${browserName}`, () => {
     const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.getElementById('Form1').getBoundingClientRect().right]);
     assert.ok(widths[0] <= 380 && widths[1] <= 380.5, `page ${widths}`);
     // It still works at that size.
-    await typeInto(page, 'ImaxTxt', '100');
-    await typeInto(page, 'BattCapTxt', '1000');
-    await page.click('#Calc1Btn');
+    await calculate(page, '100', '1000');
     assert.equal((await snapshot(page)).texts.ACRLbl, 'Actual Full Scale ACR (mAh): 999.99');
     await page.close();
   });
 
   test('prints on one page', async () => {
     const page = await openPage(browser);
-    await typeInto(page, 'ImaxTxt', '100');
-    await typeInto(page, 'BattCapTxt', '1000');
-    await page.click('#Calc1Btn');
+    await calculate(page, '100', '1000');
     for (const format of ['A4', 'Letter']) {
       const pdf = await page.pdf({ format, printBackground: true });
       const info = spawnSync('pdfinfo', ['-'], { input: Buffer.from(pdf), encoding: 'utf8' });
