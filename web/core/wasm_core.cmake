@@ -27,3 +27,28 @@ if(BUILD_TESTING)
   # The core's own test tables, compiled to WebAssembly and run by node.
   add_test(NAME kvg_sizing_tests_wasm COMMAND ${KVG_NODE} "${KVG_WASM_BINARY_DIR}/sizing/kvg_sizing_tests.js")
 endif()
+
+if(BUILD_TESTING)
+  # The same commands built natively, for the differential against the wasm build.
+  add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/kvgcore.cpp")
+  target_link_libraries(kvg_core_commands PUBLIC kvg_sizing kvg_form)
+  add_executable(kvg_core_cases "${CMAKE_CURRENT_LIST_DIR}/test/core_cases.cpp")
+  target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands)
+  foreach(kvg_target IN ITEMS kvg_core_commands kvg_core_cases)
+    target_compile_options(${kvg_target} PRIVATE -Wall -Wextra -Wpedantic)
+    set_target_properties(${kvg_target} PROPERTIES CXX_EXTENSIONS OFF)
+  endforeach()
+
+  set(kvg_core_tests "${CMAKE_CURRENT_LIST_DIR}/test")
+  add_test(NAME kvg_core_js COMMAND ${KVG_NODE} --test "${kvg_core_tests}/core.test.mjs")
+  add_test(NAME kvg_core_differential COMMAND ${KVG_NODE} --test "${kvg_core_tests}/differential.test.mjs")
+  set_tests_properties(kvg_core_js kvg_core_differential PROPERTIES
+    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>")
+
+  # The page loads the core whole, within its weight of 250 kB with the chart
+  # and fonts; the core weighed 67.9 kB when this limit was set.
+  set(KVG_CORE_SIZE_LIMIT 90000 CACHE STRING "Largest kvgcore.js in bytes")
+  add_test(NAME kvg_core_size
+    COMMAND ${CMAKE_COMMAND} -DFILE=${KVG_WEB_OUTPUT_DIR}/kvgcore.js -DLIMIT=${KVG_CORE_SIZE_LIMIT}
+            -P "${kvg_core_tests}/check_size.cmake")
+endif()
