@@ -6,8 +6,9 @@ include(ExternalProject)
 set(KVG_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/web")
 set(KVG_WASM_BINARY_DIR "${CMAKE_BINARY_DIR}/web-core")
 set(KVG_WASM_JOBS 2 CACHE STRING "Parallel jobs of the WebAssembly sub-build")
-# Debian's emscripten runs its tools under the node on PATH and needs Debian's modules.
-set(kvg_emscripten_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+# Debian's emscripten needs Debian's node modules. The sub-build runs its own
+# jobs; MAKEFLAGS would hand it the root build's jobserver.
+set(kvg_emscripten_env ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS NODE_PATH=/usr/share/nodejs)
 
 ExternalProject_Add(kvg_wasm_core
   SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}"
