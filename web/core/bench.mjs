@@ -34,8 +34,8 @@ const figures = {
   'numberText 15.259': () => core.numberText(15.259),
 };
 console.log(`node ${process.version}; core loaded in ${loadMs.toFixed(1)} ms`);
-console.log(`${'us per call'.padStart(45)}  median    best`);
+console.log(`${'microseconds per call'.padEnd(38)} ${'median'.padStart(7)} ${'best'.padStart(7)}`);
 for (const [name, call] of Object.entries(figures)) {
   const { median, best } = microsecondsPerCall(call);
-  console.log(`${name.padEnd(38)} ${median.toFixed(2).padStart(14)} ${best.toFixed(2).padStart(7)}`);
+  console.log(`${name.padEnd(38)} ${median.toFixed(2).padStart(7)} ${best.toFixed(2).padStart(7)}`);
 }
