@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "form/captions.h"
 #include "sizing/number_text.h"
 
 namespace kvg::cli {
@@ -76,14 +77,14 @@ void RecordWriter::Write(const IdealReport& report, std::ostream& out) {
   WriteFields(
       {
           {"Resistor From Current (mOhm): ", QLatin1String("ResistorFromCurrent"), s.ResistorFromCurrent},
-          {"Sense Resistor (mOhm): ", QLatin1String("SenseResistor"), s.SenseResistor},
+          {caption::kSenseResistor, QLatin1String("SenseResistor"), s.SenseResistor},
           {"Resistor Recomputed From Capacity: ", QLatin1String("ResistorRecomputed"), s.ResistorRecomputed},
-          {"Ideal Pre-Scaler M: ", QLatin1String("IdealPreScaler"), s.IdealPreScaler},
-          {"Pre-Scaler M: ", QLatin1String("PreScalerText"), std::string_view(s.PreScalerText)},
+          {caption::kIdealPreScaler, QLatin1String("IdealPreScaler"), s.IdealPreScaler},
+          {caption::kPreScaler, QLatin1String("PreScalerText"), std::string_view(s.PreScalerText)},
           {"", QLatin1String("PreScaler"), s.PreScaler},
           {"Marker Slot: ", QLatin1String("MarkerSlot"), s.MarkerSlot},
-          {"Charge LSB (uAh): ", QLatin1String("ChargeLsb"), s.ChargeLsb},
-          {"Actual Full Scale ACR (mAh): ", QLatin1String("FullScaleAcr"), s.FullScaleAcr},
+          {caption::kChargeLsb, QLatin1String("ChargeLsb"), s.ChargeLsb},
+          {caption::kFullScaleAcr, QLatin1String("FullScaleAcr"), s.FullScaleAcr},
           {"Capacity Share of ACR (%): ", QLatin1String("CapacityShare"), report.CapacityShare},
       },
       form_, ideal_, out);
@@ -92,9 +93,9 @@ void RecordWriter::Write(const IdealReport& report, std::ostream& out) {
 void RecordWriter::Write(const AdjustedSizing& sizing, std::ostream& out) {
   WriteFields(
       {
-          {"Maximum Current (mA): ", QLatin1String("MaxCurrent"), sizing.MaxCurrent},
-          {"Charge LSB (uAh): ", QLatin1String("ChargeLsb"), sizing.ChargeLsb},
-          {"Actual Full Scale ACR (mAh): ", QLatin1String("FullScaleAcr"), sizing.FullScaleAcr},
+          {caption::kMaxCurrent, QLatin1String("MaxCurrent"), sizing.MaxCurrent},
+          {caption::kChargeLsb, QLatin1String("ChargeLsb"), sizing.ChargeLsb},
+          {caption::kFullScaleAcr, QLatin1String("FullScaleAcr"), sizing.FullScaleAcr},
       },
       form_, adjusted_, out);
 }

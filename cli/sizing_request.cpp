@@ -1,18 +1,15 @@
 #include "cli/sizing_request.h"
 
 #include <algorithm>
-#include <array>
 
-#include "sizing/capacity_bar.h"
+#include "sizing/chip.h"
 #include "sizing/failure_text.h"
 #include "sizing/number_text.h"
 #include "sizing/patterns.h"
+#include "sizing/register_share.h"
 
 namespace kvg::cli {
 namespace {
-
-// The texts of the window's prescaler list, the only M it can give.
-constexpr std::array<std::string_view, 8> kPreScalerTexts = {"1", "2", "4", "8", "16", "32", "64", "128"};
 
 // The window stops quietly here; a program must say why it did nothing.
 std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::string_view what,
@@ -26,27 +23,25 @@ std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::
 Reply SizeIdeal(std::string_view current, std::string_view capacity) {
   if (auto refused = Guard(current, "CURRENT", "maximum current", "mA")) return *refused;
   if (auto refused = Guard(capacity, "CAPACITY", "battery capacity", "mAh")) return *refused;
-  const auto failed = [&](Failure failure) {
-    return Refusal{Refusal::kSizingFailed, ExplainIdealFailure(failure, current, capacity)};
-  };
-
-  const auto sized = SizeFromCurrentAndCapacity(current, capacity);
-  if (!sized) return failed(sized.failure());
-  // A span of 0 to 100 gives the percentage in one division, with no second rounding.
-  const auto share = CapacityBarWidth(sized->FullScaleAcr, ReadNumber(capacity), 0, 100);
-  if (!share) return failed(share.failure());
-  return IdealReport{*sized, RoundByPattern(*share, pattern::kTwoDecimals)};
+  const IdealProgress progress = SizeIdealProgress(current, capacity);
+  if (progress.StoppedBy) return Refusal{Refusal::kSizingFailed, ExplainIdealFailure(progress, current, capacity)};
+  const auto share = ShareOfRegister(progress.Figures.FullScaleAcr, ReadNumber(capacity));
+  const auto percent = share ? share->Percent() : Outcome<double>(share.failure());
+  if (!percent) return Refusal{Refusal::kSizingFailed, ExplainShareFailure(capacity)};
+  return IdealReport{progress.Figures, RoundByPattern(*percent, pattern::kTwoDecimals)};
 }
 
 Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler) {
   if (auto refused = Guard(resistor, "RESISTOR", "sense resistor", "mOhm")) return *refused;
-  if (std::find(kPreScalerTexts.begin(), kPreScalerTexts.end(), preScaler) == kPreScalerTexts.end()) {
-    return Refusal{Refusal::kBadInput,
-                   "M is \"" + std::string(preScaler) + "\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128"};
+  // The texts of the window's prescaler list are the only M it can give.
+  const auto& ladder = chip::kPreScalerLadder;
+  if (std::none_of(ladder.begin(), ladder.end(), [&](const auto& step) { return step.text == preScaler; })) {
+    std::string steps;
+    for (const auto& step : ladder) steps.append(steps.empty() ? "" : ", ").append(step.text);
+    return Refusal{Refusal::kBadInput, "M is \"" + std::string(preScaler) + "\"; it must be one of " + steps};
   }
   const auto sized = SizeFromResistorAndPreScaler(resistor, ReadNumber(preScaler));
-  // No capacity takes part, so the explanation has none to quote.
-  if (!sized) return Refusal{Refusal::kSizingFailed, ExplainAdjustedFailure(sized.failure(), resistor, "")};
+  if (!sized) return Refusal{Refusal::kSizingFailed, ExplainAdjustedFailure(sized.failure(), resistor)};
   return *sized;
 }
 

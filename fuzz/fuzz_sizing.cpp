@@ -9,11 +9,11 @@
 
 #include "fuzz/properties.h"
 #include "sizing/adjusted_sizing.h"
-#include "sizing/capacity_bar.h"
 #include "sizing/chip.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
 #include "sizing/patterns.h"
+#include "sizing/register_share.h"
 
 namespace {
 
@@ -23,37 +23,25 @@ using fuzz::Exact;
 using fuzz::Quoted;
 using fuzz::Same;
 
-constexpr double kPreScalers[] = {1, 2, 4, 8, 16, 32, 64, 128};
-constexpr std::string_view kPreScalerTexts[] = {"1", "2", "4", "8", "16", "32", "64", "128"};
+using chip::kPreScalerLadder;
 // The window's capacity scale, twips.
 constexpr double kScaleLeft = 720;
 constexpr double kScaleRight = 10680;
 
-// The sizing as the window runs it, writing its figures between the stages.
-Outcome<IdealSizing> ByStages(std::string_view currentText, std::string_view capacityText) {
-  const auto resistor = SizeResistorFromCurrent(currentText);
-  if (!resistor) return resistor.failure();
-  const auto ideal = SizeIdealPreScaler(*resistor, capacityText);
-  if (!ideal) return ideal.failure();
-  const auto choice = ChoosePreScaler(*resistor, *ideal);
-  if (!choice) return choice.failure();
-  const double preScaler = ReadNumber(choice->PreScalerText);
-  const auto scale = SizeChargeScale(choice->SenseResistor, preScaler);
-  if (!scale) return scale.failure();
-  return IdealSizing{resistor->ResistorFromCurrent, choice->SenseResistor, choice->ResistorRecomputed,
-                     ideal->IdealPreScaler,         choice->PreScalerText,  preScaler,
-                     choice->MarkerSlot,            scale->ChargeLsb,       scale->FullScaleAcr};
-}
-
 void CheckBar(double fullScaleAcr, double capacity, const std::string& where) {
-  const auto width = CapacityBarWidth(fullScaleAcr, capacity, kScaleLeft, kScaleRight);
   const double span = kScaleRight - kScaleLeft;
+  const auto share = ShareOfRegister(fullScaleAcr, capacity);
+  const auto width = share ? share->Of(span) : Outcome<double>(share.failure());
   const auto detail = [&] {
     return where + ", bar of ACR " + Exact(fullScaleAcr) + " and capacity " + Exact(capacity) + ": " +
            (width ? Exact(*width) : std::string("failed"));
   };
   if (width) {
     KVG_REQUIRE(std::isfinite(*width), detail());
+    // The window's bar and kvgsize's percentage are the formula itself, to the bit.
+    KVG_REQUIRE(capacity > fullScaleAcr || Same(*width, (span * capacity) / fullScaleAcr), detail());
+    const auto percent = share->Percent();
+    KVG_REQUIRE(!percent || capacity > fullScaleAcr || Same(*percent, (100 * capacity) / fullScaleAcr), detail());
     if (capacity > fullScaleAcr) {
       KVG_REQUIRE(Same(*width, span), detail());
     } else if (fullScaleAcr > 0 && capacity >= 0) {
@@ -69,16 +57,40 @@ void CheckBar(double fullScaleAcr, double capacity, const std::string& where) {
   KVG_REQUIRE((fullScaleAcr == 0 && capacity <= 0) || leavesRange, detail());
 }
 
+// The stage whose figures stand when a formula fails.
+IdealStage StageBefore(Failure failure) {
+  switch (failure) {
+    case Failure::ResistorFromCurrent:
+      return IdealStage::None;
+    case Failure::IdealPreScaler:
+      return IdealStage::ResistorFromCurrent;
+    case Failure::HourBoundary:
+    case Failure::RecomputedResistor:
+      return IdealStage::IdealPreScaler;
+    default:
+      return IdealStage::PreScaler;
+  }
+}
+
 void CheckIdeal(std::string_view currentText, std::string_view capacityText) {
   const auto whole = SizeFromCurrentAndCapacity(currentText, capacityText);
-  const auto staged = ByStages(currentText, capacityText);
+  const IdealProgress progress = SizeIdealProgress(currentText, capacityText);
   const std::string where = "ideal sizing of " + Quoted(currentText) + " mA, " + Quoted(capacityText) + " mAh";
+  const auto stage = [&] { return where + ", reached stage " + std::to_string(static_cast<int>(progress.Reached)); };
 
-  KVG_REQUIRE(static_cast<bool>(whole) == static_cast<bool>(staged), where);
+  KVG_REQUIRE(static_cast<bool>(whole) == !progress.StoppedBy, stage());
+  KVG_REQUIRE(progress.StoppedBy.has_value() == (progress.Reached != IdealStage::ChargeScale), stage());
   if (!whole) {
     const Failure failure = whole.failure();
-    KVG_REQUIRE(failure == staged.failure(), where);
-    KVG_REQUIRE(failure != Failure::MaxCurrent && failure != Failure::BarWidth, where);
+    KVG_REQUIRE(failure == *progress.StoppedBy, stage());
+    KVG_REQUIRE(failure != Failure::MaxCurrent && failure != Failure::BarWidth, stage());
+    KVG_REQUIRE(progress.Reached == StageBefore(failure), stage());
+    // No figure of a stage not reached is shown.
+    const IdealSizing& p = progress.Figures;
+    KVG_REQUIRE(p.ChargeLsb == 0 && p.FullScaleAcr == 0, stage());
+    if (progress.Reached < IdealStage::PreScaler) KVG_REQUIRE(p.PreScalerText.empty() && p.PreScaler == 0, stage());
+    if (progress.Reached < IdealStage::IdealPreScaler) KVG_REQUIRE(p.IdealPreScaler == 0, stage());
+    if (progress.Reached < IdealStage::ResistorFromCurrent) KVG_REQUIRE(p.ResistorFromCurrent == 0, stage());
     return;
   }
   const IdealSizing& s = *whole;
@@ -87,11 +99,11 @@ void CheckIdeal(std::string_view currentText, std::string_view capacityText) {
            Exact(s.IdealPreScaler) + ", resistor " + Exact(s.ResistorFromCurrent) + " -> " + Exact(s.SenseResistor);
   };
 
-  KVG_REQUIRE(Same(s.ResistorFromCurrent, staged->ResistorFromCurrent) && Same(s.SenseResistor, staged->SenseResistor) &&
-                  s.ResistorRecomputed == staged->ResistorRecomputed && Same(s.IdealPreScaler, staged->IdealPreScaler) &&
-                  s.PreScalerText == staged->PreScalerText && Same(s.PreScaler, staged->PreScaler) &&
-                  s.MarkerSlot == staged->MarkerSlot && Same(s.ChargeLsb, staged->ChargeLsb) &&
-                  Same(s.FullScaleAcr, staged->FullScaleAcr),
+  const IdealSizing& p = progress.Figures;
+  KVG_REQUIRE(Same(s.ResistorFromCurrent, p.ResistorFromCurrent) && Same(s.SenseResistor, p.SenseResistor) &&
+                  s.ResistorRecomputed == p.ResistorRecomputed && Same(s.IdealPreScaler, p.IdealPreScaler) &&
+                  s.PreScalerText == p.PreScalerText && Same(s.PreScaler, p.PreScaler) &&
+                  s.MarkerSlot == p.MarkerSlot && Same(s.ChargeLsb, p.ChargeLsb) && Same(s.FullScaleAcr, p.FullScaleAcr),
               detail());
 
   CheckRounded(s.ResistorFromCurrent, pattern::kResistor, where + ", ResistorFromCurrent");
@@ -100,21 +112,22 @@ void CheckIdeal(std::string_view currentText, std::string_view capacityText) {
   CheckRounded(s.ChargeLsb, pattern::kChargeLsb, where + ", ChargeLsb");
   CheckRounded(s.FullScaleAcr, pattern::kTwoDecimals, where + ", FullScaleAcr");
 
-  KVG_REQUIRE(s.MarkerSlot >= 0 && s.MarkerSlot <= 8, detail());
-  KVG_REQUIRE(s.PreScalerText == kPreScalerTexts[s.MarkerSlot < 7 ? s.MarkerSlot : 7], detail());
+  KVG_REQUIRE(s.MarkerSlot >= 0 && s.MarkerSlot < chip::kMarkerSlots, detail());
+  KVG_REQUIRE(s.PreScalerText == chip::StepOfSlot(s.MarkerSlot).text, detail());
   KVG_REQUIRE(Same(s.PreScaler, ReadNumber(s.PreScalerText)), detail());
   KVG_REQUIRE(NumberText(s.PreScaler) == s.PreScalerText, detail());
-  KVG_REQUIRE(s.ResistorRecomputed == (s.MarkerSlot == 8), detail());
-  if (s.MarkerSlot != 8) KVG_REQUIRE(Same(s.SenseResistor, s.ResistorFromCurrent), detail());
+  KVG_REQUIRE(s.ResistorRecomputed == (s.MarkerSlot == chip::kSlotBeyondBoundary), detail());
+  if (!s.ResistorRecomputed) KVG_REQUIRE(Same(s.SenseResistor, s.ResistorFromCurrent), detail());
 
   // The ladder: the lowest row whose M is at least the ideal M.
-  if (s.MarkerSlot < 7) {
-    const double row = kPreScalers[s.MarkerSlot];
-    KVG_REQUIRE(s.IdealPreScaler <= row && (s.MarkerSlot == 0 || s.IdealPreScaler > row / 2), detail());
+  if (s.MarkerSlot < chip::kSlotWithinBoundary) {
+    const double row = kPreScalerLadder[static_cast<std::size_t>(s.MarkerSlot)].value;
+    const double below = s.MarkerSlot == 0 ? 0 : kPreScalerLadder[static_cast<std::size_t>(s.MarkerSlot) - 1].value;
+    KVG_REQUIRE(s.IdealPreScaler <= row && (s.MarkerSlot == 0 || s.IdealPreScaler > below), detail());
   } else {
-    KVG_REQUIRE(s.IdealPreScaler > 64, detail());
+    KVG_REQUIRE(s.IdealPreScaler > kPreScalerLadder[chip::kTopStep - 1].value, detail());
     const bool beyondHours = ReadNumber(currentText) * chip::kHourBoundary < ReadNumber(capacityText);
-    KVG_REQUIRE(beyondHours == (s.MarkerSlot == 8), detail());
+    KVG_REQUIRE(beyondHours == (s.MarkerSlot == chip::kSlotBeyondBoundary), detail());
   }
 
   // What the first column leaves in the second gives the same charge figures.
@@ -166,7 +179,7 @@ void CheckAdjusted(std::string_view resistorText, double preScaler, std::string_
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const double preScaler = kPreScalers[data[0] & 7];
+  const double preScaler = kPreScalerLadder[data[0] % kPreScalerLadder.size()].value;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::size_t nul = rest.find('\0');
   const std::string_view first = rest.substr(0, nul);

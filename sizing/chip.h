@@ -37,6 +37,7 @@ inline constexpr std::array<PreScalerStep, 8> kPreScalerLadder = {{
     {"1", 1}, {"2", 2}, {"4", 4}, {"8", 8}, {"16", 16}, {"32", 32}, {"64", 64}, {"128", 128},
 }};
 inline constexpr std::size_t kTopStep = kPreScalerLadder.size() - 1;
+static_assert(kPreScalerLadder[kTopStep].value == kTopPreScaler, "the charge LSB formula scales by the top step");
 
 // One chart marker per step below the top; the top step has two, left and
 // right of the hour boundary, where the capacity limits the resistor.

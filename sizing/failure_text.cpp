@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
 
 namespace kvg {
@@ -39,16 +38,18 @@ std::string CapacityTooLarge(std::string_view capacityText, std::string_view giv
          ". Enter a smaller capacity.";
 }
 
-std::string BarTrouble(std::string_view capacityText) {
+}  // namespace
+
+std::string ExplainShareFailure(std::string_view capacityText) {
   if (std::isinf(ReadNumber(capacityText))) return CapacityTooLarge(capacityText, "a capacity bar");
   return "The full-scale ACR rounds to 0 mAh and a battery capacity of " + Quoted(capacityText) +
          " mAh is not above 0, so the capacity bar cannot be drawn.";
 }
 
-}  // namespace
-
-std::string ExplainIdealFailure(Failure failure, std::string_view currentText, std::string_view capacityText) {
-  switch (failure) {
+std::string ExplainIdealFailure(const IdealProgress& progress, std::string_view currentText,
+                                std::string_view capacityText) {
+  if (!progress.StoppedBy) return {};
+  switch (*progress.StoppedBy) {
     case Failure::ResistorFromCurrent:
       return DivisorTrouble("maximum current", currentText, "mA", "finite sense resistor", "current");
     case Failure::IdealPreScaler:
@@ -59,27 +60,21 @@ std::string ExplainIdealFailure(Failure failure, std::string_view currentText, s
              " mA is too large to weigh against the battery capacity. Enter a smaller current.";
     case Failure::ChargeLsb:
     case Failure::FullScaleAcr:
-    case Failure::MaxCurrent: {
-      const auto resistor = SizeResistorFromCurrent(currentText);
-      const auto ideal = resistor ? SizeIdealPreScaler(*resistor, capacityText) : Outcome<IdealPreScalerStage>(failure);
-      const auto choice = ideal ? ChoosePreScaler(*resistor, *ideal) : Outcome<PreScalerChoice>(failure);
-      if (choice && choice->ResistorRecomputed) {
+    case Failure::MaxCurrent:
+      if (progress.Reached >= IdealStage::PreScaler && progress.Figures.ResistorRecomputed) {
         return "The sense resistor that a battery capacity of " + Quoted(capacityText) +
                " mAh allows rounds to 0 mOhm, so no charge LSB can be computed. Enter a smaller capacity.";
       }
       return "The sense resistor for a maximum current of " + Quoted(currentText) +
              " mA rounds to 0 mOhm, so no charge LSB can be computed. Enter a smaller current.";
-    }
     case Failure::BarWidth:
-      return BarTrouble(capacityText);
+      return ExplainShareFailure(capacityText);
   }
   return {};
 }
 
-std::string ExplainAdjustedFailure(Failure failure, std::string_view resistorText, std::string_view capacityText) {
+std::string ExplainAdjustedFailure(Failure failure, std::string_view resistorText) {
   switch (failure) {
-    case Failure::BarWidth:
-      return BarTrouble(capacityText);
     case Failure::ChargeLsb:
     case Failure::FullScaleAcr:
       return "A sense resistor of " + Quoted(resistorText) +

@@ -1,6 +1,6 @@
 // Plain explanations of a failed sizing, for the person who typed the
 // inputs: which input gave no result and why, in one or two sentences.
-//   ExplainIdealFailure(Failure::ResistorFromCurrent, "0.0", "1000"):
+//   ExplainIdealFailure(SizeIdealProgress("0.0", "1000"), "0.0", "1000"):
 //   "A maximum current of 0.0 mA reads as 0 and gives no finite sense
 //    resistor. Enter a current other than 0."
 // Inputs are quoted as typed, cut short when they are long.
@@ -9,11 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "sizing/ideal_sizing.h"
 #include "sizing/outcome.h"
 
 namespace kvg {
 
-std::string ExplainIdealFailure(Failure failure, std::string_view currentText, std::string_view capacityText);
-std::string ExplainAdjustedFailure(Failure failure, std::string_view resistorText, std::string_view capacityText);
+// Why the progress stopped; empty for one that did not stop.
+std::string ExplainIdealFailure(const IdealProgress& progress, std::string_view currentText,
+                                std::string_view capacityText);
+// Why SizeFromResistorAndPreScaler failed.
+std::string ExplainAdjustedFailure(Failure failure, std::string_view resistorText);
+// Why no share of the register, and so no capacity bar, follows from the sized ACR.
+std::string ExplainShareFailure(std::string_view capacityText);
 
 }  // namespace kvg

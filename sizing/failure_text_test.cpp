@@ -43,30 +43,36 @@ TEST(ExplainIdealFailure, NamesTheInputAndWhy) {
     SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
     const auto sized = SizeFromCurrentAndCapacity(c.current, c.capacity);
     ASSERT_FALSE(sized);
-    EXPECT_EQ(ExplainIdealFailure(sized.failure(), c.current, c.capacity), c.text);
+    const IdealProgress progress = SizeIdealProgress(c.current, c.capacity);
+    ASSERT_EQ(progress.StoppedBy, sized.failure());
+    EXPECT_EQ(ExplainIdealFailure(progress, c.current, c.capacity), c.text);
   }
 }
 
 TEST(ExplainAdjustedFailure, NamesTheResistorOrTheBar) {
   const auto sized = SizeFromResistorAndPreScaler("0.0", 128);
   ASSERT_FALSE(sized);
-  EXPECT_EQ(ExplainAdjustedFailure(sized.failure(), "0.0", ""),
+  EXPECT_EQ(ExplainAdjustedFailure(sized.failure(), "0.0"),
             "A sense resistor of 0.0 mOhm reads as 0 and gives no maximum current. Enter a resistor other than 0.");
-  EXPECT_EQ(ExplainAdjustedFailure(Failure::BarWidth, "900000", "0"),
+  EXPECT_EQ(ExplainShareFailure("0"),
             "The full-scale ACR rounds to 0 mAh and a battery capacity of 0 mAh is not above 0, so the capacity "
             "bar cannot be drawn.");
-  EXPECT_EQ(ExplainAdjustedFailure(Failure::BarWidth, "500", "1e999"),
+  EXPECT_EQ(ExplainShareFailure("1e999"),
             "A battery capacity of 1e999 mAh is too large to give a capacity bar. Enter a smaller capacity.");
+}
+
+TEST(ExplainIdealFailure, SaysNothingOfASizingThatDidNotStop) {
+  EXPECT_EQ(ExplainIdealFailure(SizeIdealProgress("100", "1000"), "100", "1000"), "");
 }
 
 TEST(ExplainIdealFailure, CutsLongInputsShortWithoutSplittingACharacter) {
   const std::string zeros = "0." + std::string(1 << 20, '0');
-  const std::string text = ExplainIdealFailure(Failure::ResistorFromCurrent, zeros, "1");
+  const std::string text = ExplainIdealFailure(SizeIdealProgress(zeros, "1"), zeros, "1");
   EXPECT_LT(text.size(), 200u);
   EXPECT_NE(text.find("0.0000000000000000000000... mA"), std::string::npos) << text;
 
   const std::string umlauts = std::string(23, 'x') + "\xc3\xa4\xc3\xa4";  // "ä" straddles the cut
-  const std::string cut = ExplainIdealFailure(Failure::ResistorFromCurrent, umlauts, "1");
+  const std::string cut = ExplainIdealFailure(SizeIdealProgress(umlauts, "1"), umlauts, "1");
   EXPECT_NE(cut.find(std::string(23, 'x') + "... mA"), std::string::npos) << cut;
 }
 

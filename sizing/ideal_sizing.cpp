@@ -1,6 +1,6 @@
 #include "sizing/ideal_sizing.h"
 
-#include <array>
+#include <utility>
 
 #include "sizing/chip.h"
 #include "sizing/finite.h"
@@ -31,20 +31,21 @@ Outcome<IdealPreScalerStage> SizeIdealPreScaler(const CurrentResistor& resistor,
 Outcome<PreScalerChoice> ChoosePreScaler(const CurrentResistor& resistor, const IdealPreScalerStage& ideal) {
   // The ladder weighs the ideal M as its own display text reads back.
   const double shown = ReadNumber(NumberText(ideal.IdealPreScaler));
-  static constexpr std::array<std::string_view, 7> kRows = {"1", "2", "4", "8", "16", "32", "64"};
-  for (std::size_t slot = 0; slot < kRows.size(); ++slot) {
-    if (shown <= static_cast<double>(1u << slot)) {
-      return PreScalerChoice{std::string(kRows[slot]), static_cast<int>(slot), resistor.ResistorFromCurrent, false};
+  for (std::size_t step = 0; step < kTopStep; ++step) {
+    if (shown <= kPreScalerLadder[step].value) {
+      return PreScalerChoice{std::string(kPreScalerLadder[step].text), static_cast<int>(step),
+                             resistor.ResistorFromCurrent, false};
     }
   }
 
+  const std::string top(kPreScalerLadder[kTopStep].text);
   const double hours = resistor.Current * kHourBoundary;
   if (!Finite(hours, resistor.Current)) return Failure::HourBoundary;
-  if (hours >= ideal.Capacity) return PreScalerChoice{"128", 7, resistor.ResistorFromCurrent, false};
+  if (hours >= ideal.Capacity) return PreScalerChoice{top, kSlotWithinBoundary, resistor.ResistorFromCurrent, false};
 
   const double limited = ((kAcrCounts * kReferenceLsbMah) / ideal.Capacity) * kReferenceResistorMohm;
   if (!Finite(limited, ideal.Capacity)) return Failure::RecomputedResistor;
-  return PreScalerChoice{"128", 8, RoundByPattern(limited, pattern::kResistor), true};
+  return PreScalerChoice{top, kSlotBeyondBoundary, RoundByPattern(limited, pattern::kResistor), true};
 }
 
 Outcome<ChargeScale> SizeChargeScale(double senseResistor, double preScaler) {
@@ -57,19 +58,46 @@ Outcome<ChargeScale> SizeChargeScale(double senseResistor, double preScaler) {
   return ChargeScale{RoundByPattern(lsbMicro, pattern::kChargeLsb), RoundByPattern(acr, pattern::kTwoDecimals)};
 }
 
-Outcome<IdealSizing> SizeFromCurrentAndCapacity(std::string_view currentText, std::string_view capacityText) {
+IdealProgress SizeIdealProgress(std::string_view currentText, std::string_view capacityText,
+                                const PreScalerList& list) {
+  IdealProgress progress;
+  IdealSizing& figures = progress.Figures;
+  const auto stop = [&progress](Failure failure) {
+    progress.StoppedBy = failure;
+    return std::move(progress);
+  };
+
   const auto resistor = SizeResistorFromCurrent(currentText);
-  if (!resistor) return resistor.failure();
+  if (!resistor) return stop(resistor.failure());
+  figures.ResistorFromCurrent = resistor->ResistorFromCurrent;
+  progress.Reached = IdealStage::ResistorFromCurrent;
+
   const auto ideal = SizeIdealPreScaler(*resistor, capacityText);
-  if (!ideal) return ideal.failure();
+  if (!ideal) return stop(ideal.failure());
+  figures.IdealPreScaler = ideal->IdealPreScaler;
+  progress.Reached = IdealStage::IdealPreScaler;
+
   const auto choice = ChoosePreScaler(*resistor, *ideal);
-  if (!choice) return choice.failure();
-  const double preScaler = ReadNumber(choice->PreScalerText);
-  const auto scale = SizeChargeScale(choice->SenseResistor, preScaler);
-  if (!scale) return scale.failure();
-  return IdealSizing{resistor->ResistorFromCurrent, choice->SenseResistor, choice->ResistorRecomputed,
-                     ideal->IdealPreScaler,         choice->PreScalerText,  preScaler,
-                     choice->MarkerSlot,            scale->ChargeLsb,       scale->FullScaleAcr};
+  if (!choice) return stop(choice.failure());
+  figures.PreScaler = ReadNumber(list ? list(choice->PreScalerText) : choice->PreScalerText);
+  figures.PreScalerText = choice->PreScalerText;
+  figures.MarkerSlot = choice->MarkerSlot;
+  figures.SenseResistor = choice->SenseResistor;
+  figures.ResistorRecomputed = choice->ResistorRecomputed;
+  progress.Reached = IdealStage::PreScaler;
+
+  const auto scale = SizeChargeScale(figures.SenseResistor, figures.PreScaler);
+  if (!scale) return stop(scale.failure());
+  figures.ChargeLsb = scale->ChargeLsb;
+  figures.FullScaleAcr = scale->FullScaleAcr;
+  progress.Reached = IdealStage::ChargeScale;
+  return progress;
+}
+
+Outcome<IdealSizing> SizeFromCurrentAndCapacity(std::string_view currentText, std::string_view capacityText) {
+  IdealProgress progress = SizeIdealProgress(currentText, capacityText);
+  if (progress.StoppedBy) return *progress.StoppedBy;
+  return std::move(progress.Figures);
 }
 
 }  // namespace kvg

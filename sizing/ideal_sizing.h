@@ -11,10 +11,17 @@
 // other text is read by its leading number, and a formula that divides by
 // zero or leaves the double range fails the sizing instead of giving a figure.
 //
-// The command that shows the figures writes them between the four stages, so
-// the stages are offered too; run in order they give the same record.
+// The command that shows the figures shows those of every stage reached even
+// when a later one fails, so SizeIdealProgress says how far it got:
+//   SizeIdealProgress("100000000", "1000") reaches IdealStage::PreScaler (a
+//   resistor of 0 mOhm, M = 1) and stops at Failure::ChargeLsb.
+// The chosen M goes into the prescaler list as its text, and M is read back
+// from the text the list then holds: a list that answers "4" to "128" sizes
+// the charge with M = 4. Without a list, M is the chosen text read back.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,14 +34,38 @@ struct IdealSizing {
   double SenseResistor = 0;        // mOhm, "###0.00"; the recomputed one in slot 8
   bool ResistorRecomputed = false;
   double IdealPreScaler = 0;       // "####0.00"
-  std::string PreScalerText;       // "1" ... "128", as the prescaler list writes it
-  double PreScaler = 0;
+  std::string PreScalerText;       // "1" ... "128", the chosen step's text
+  double PreScaler = 0;            // M as read back from the prescaler list
   int MarkerSlot = 0;              // 0..8
   double ChargeLsb = 0;            // uAh, "####0.000"
   double FullScaleAcr = 0;         // mAh, "####0.00"
 };
 
+// The stages in the order they run; each fills the figures after its name.
+enum class IdealStage {
+  None,
+  ResistorFromCurrent,  // ResistorFromCurrent
+  IdealPreScaler,       // IdealPreScaler
+  PreScaler,            // PreScalerText, PreScaler, MarkerSlot, SenseResistor, ResistorRecomputed
+  ChargeScale,          // ChargeLsb, FullScaleAcr: the record is whole
+};
+
+struct IdealProgress {
+  IdealSizing Figures;                 // those of the stages reached; the rest keep their defaults
+  IdealStage Reached = IdealStage::None;
+  std::optional<Failure> StoppedBy;    // the formula that failed in the stage after Reached
+};
+
+// Takes the chosen prescaler's text and gives back the text the list then holds.
+using PreScalerList = std::function<std::string(std::string_view chosen)>;
+
+IdealProgress SizeIdealProgress(std::string_view currentText, std::string_view capacityText,
+                                const PreScalerList& list = {});
+
+// The whole record or the failure, for callers that show no partial figures.
 Outcome<IdealSizing> SizeFromCurrentAndCapacity(std::string_view currentText, std::string_view capacityText);
+
+// The stages one by one, for tests of a single formula.
 
 // Stage 1: the current-based resistor.
 struct CurrentResistor {

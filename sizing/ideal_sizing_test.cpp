@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "sizing/number_text.h"
 
@@ -72,29 +74,49 @@ TEST(SizeFromCurrentAndCapacity, ShowsItsFiguresAsThePlainTextsOfTheChart) {
   EXPECT_EQ(NumberText(sized->FullScaleAcr), "999.99");
 }
 
-TEST(SizeFromCurrentAndCapacity, StagesInOrderGiveTheWholeRecord) {
+TEST(SizeIdealProgress, ReachesEveryStageOfTheWholeRecord) {
   for (const auto& c : kIdealCases) {
     SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
-    const auto resistor = SizeResistorFromCurrent(c.current);
-    ASSERT_TRUE(resistor);
-    const auto ideal = SizeIdealPreScaler(*resistor, c.capacity);
-    ASSERT_TRUE(ideal);
-    const auto choice = ChoosePreScaler(*resistor, *ideal);
-    ASSERT_TRUE(choice);
-    const auto scale = SizeChargeScale(choice->SenseResistor, ReadNumber(choice->PreScalerText));
-    ASSERT_TRUE(scale);
+    const IdealProgress progress = SizeIdealProgress(c.current, c.capacity);
+    EXPECT_EQ(progress.Reached, IdealStage::ChargeScale);
+    EXPECT_FALSE(progress.StoppedBy);
 
     const auto whole = SizeFromCurrentAndCapacity(c.current, c.capacity);
     ASSERT_TRUE(whole);
-    EXPECT_EQ(resistor->ResistorFromCurrent, whole->ResistorFromCurrent);
-    EXPECT_EQ(ideal->IdealPreScaler, whole->IdealPreScaler);
-    EXPECT_EQ(choice->PreScalerText, whole->PreScalerText);
-    EXPECT_EQ(choice->MarkerSlot, whole->MarkerSlot);
-    EXPECT_EQ(choice->SenseResistor, whole->SenseResistor);
-    EXPECT_EQ(choice->ResistorRecomputed, whole->ResistorRecomputed);
-    EXPECT_EQ(scale->ChargeLsb, whole->ChargeLsb);
-    EXPECT_EQ(scale->FullScaleAcr, whole->FullScaleAcr);
+    const IdealSizing& s = progress.Figures;
+    EXPECT_EQ(s.ResistorFromCurrent, whole->ResistorFromCurrent);
+    EXPECT_EQ(s.IdealPreScaler, whole->IdealPreScaler);
+    EXPECT_EQ(s.PreScalerText, whole->PreScalerText);
+    EXPECT_EQ(s.PreScaler, whole->PreScaler);
+    EXPECT_EQ(s.MarkerSlot, whole->MarkerSlot);
+    EXPECT_EQ(s.SenseResistor, whole->SenseResistor);
+    EXPECT_EQ(s.ResistorRecomputed, whole->ResistorRecomputed);
+    EXPECT_EQ(s.ChargeLsb, whole->ChargeLsb);
+    EXPECT_EQ(s.FullScaleAcr, whole->FullScaleAcr);
   }
+}
+
+// The window's list answers with the text it holds; the charge uses that M.
+TEST(SizeIdealProgress, ReadsMBackFromThePreScalerList) {
+  std::vector<std::string> given;
+  const auto holdsFour = [&given](std::string_view chosen) {
+    given.emplace_back(chosen);
+    return std::string("4");
+  };
+  const IdealProgress progress = SizeIdealProgress("100", "1000", holdsFour);
+  EXPECT_EQ(given, std::vector<std::string>{"128"});
+  ASSERT_EQ(progress.Reached, IdealStage::ChargeScale);
+  EXPECT_EQ(progress.Figures.PreScalerText, "128");  // the chosen step, as the caption shows it
+  EXPECT_EQ(progress.Figures.PreScaler, 4);
+  EXPECT_EQ(progress.Figures.MarkerSlot, 8);
+  EXPECT_EQ(progress.Figures.ChargeLsb, 0.477);     // 4.25 / 278.53 x 4 / 128, in uAh
+  EXPECT_EQ(progress.Figures.FullScaleAcr, 31.25);
+
+  // A sizing that stops before the ladder never reaches the list.
+  given.clear();
+  EXPECT_EQ(SizeIdealProgress("0.0", "1000", holdsFour).Reached, IdealStage::None);
+  EXPECT_EQ(SizeIdealProgress("100", "1e999", holdsFour).Reached, IdealStage::ResistorFromCurrent);
+  EXPECT_TRUE(given.empty());
 }
 
 TEST(SizeFromCurrentAndCapacity, UsesTheUnroundedResistorForTheIdealPreScaler) {
@@ -113,29 +135,66 @@ struct FailureCase {
   const char* current;
   const char* capacity;
   Failure failure;
+  IdealStage reached;  // the last stage whose figures stand
 };
 
 TEST(SizeFromCurrentAndCapacity, FailsAtTheFormulaThatLeavesTheNumbers) {
   const FailureCase cases[] = {
-      {"0.0", "1000", Failure::ResistorFromCurrent},  // reads as 0 without being "0"
-      {"00", "1000", Failure::ResistorFromCurrent},
-      {"abc", "1000", Failure::ResistorFromCurrent},
-      {" 0", "1000", Failure::ResistorFromCurrent},
-      {" ", "1000", Failure::ResistorFromCurrent},
-      {"1e999", "1000", Failure::ResistorFromCurrent},  // beyond the double range
-      {"1e-320", "1000", Failure::ResistorFromCurrent},  // 50 / I overflows
-      {"100", "1e999", Failure::IdealPreScaler},
-      {"1e-300", "1e300", Failure::IdealPreScaler},      // ideal M overflows
-      {"100000000", "1000", Failure::ChargeLsb},         // the resistor rounds to 0
-      {"1e7", "6e7", Failure::ChargeLsb},                // slot 8, recomputed resistor rounds to 0
-      {"4e307", "1.5e308", Failure::HourBoundary},      // I x 5.5 overflows
+      {"0.0", "1000", Failure::ResistorFromCurrent, IdealStage::None},  // reads as 0 without being "0"
+      {"00", "1000", Failure::ResistorFromCurrent, IdealStage::None},
+      {"abc", "1000", Failure::ResistorFromCurrent, IdealStage::None},
+      {" 0", "1000", Failure::ResistorFromCurrent, IdealStage::None},
+      {" ", "1000", Failure::ResistorFromCurrent, IdealStage::None},
+      {"1e999", "1000", Failure::ResistorFromCurrent, IdealStage::None},   // beyond the double range
+      {"1e-320", "1000", Failure::ResistorFromCurrent, IdealStage::None},  // 50 / I overflows
+      {"100", "1e999", Failure::IdealPreScaler, IdealStage::ResistorFromCurrent},
+      {"1e-300", "1e300", Failure::IdealPreScaler, IdealStage::ResistorFromCurrent},  // ideal M overflows
+      {"100000000", "1000", Failure::ChargeLsb, IdealStage::PreScaler},  // the resistor rounds to 0
+      {"1e7", "6e7", Failure::ChargeLsb, IdealStage::PreScaler},         // slot 8, recomputed resistor rounds to 0
+      {"4e307", "1.5e308", Failure::HourBoundary, IdealStage::IdealPreScaler},  // I x 5.5 overflows
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
     const auto sized = SizeFromCurrentAndCapacity(c.current, c.capacity);
     ASSERT_FALSE(sized);
     EXPECT_EQ(sized.failure(), c.failure);
+
+    const IdealProgress progress = SizeIdealProgress(c.current, c.capacity);
+    EXPECT_EQ(progress.StoppedBy, c.failure);
+    EXPECT_EQ(progress.Reached, c.reached);
+    // The figures of the stages not reached are never set.
+    const IdealSizing& s = progress.Figures;
+    EXPECT_EQ(s.ChargeLsb, 0);
+    EXPECT_EQ(s.FullScaleAcr, 0);
+    if (c.reached < IdealStage::PreScaler) {
+      EXPECT_EQ(s.PreScalerText, "");
+    }
+    if (c.reached < IdealStage::IdealPreScaler) {
+      EXPECT_EQ(s.IdealPreScaler, 0);
+    }
   }
+}
+
+TEST(SizeIdealProgress, KeepsTheFiguresBeforeTheFailingFormula) {
+  // 1e8 mA: 0.0005 mOhm rounds to 0, which the ladder still places; the charge LSB then fails.
+  const IdealProgress current = SizeIdealProgress("100000000", "1000");
+  EXPECT_EQ(current.Figures.ResistorFromCurrent, 0);
+  EXPECT_EQ(current.Figures.IdealPreScaler, 0);
+  EXPECT_EQ(current.Figures.PreScalerText, "1");
+  EXPECT_EQ(current.Figures.PreScaler, 1);
+  EXPECT_EQ(current.Figures.MarkerSlot, 0);
+  EXPECT_FALSE(current.Figures.ResistorRecomputed);
+
+  // Slot 8 recomputes the resistor from the capacity before the charge LSB fails.
+  const IdealProgress capacity = SizeIdealProgress("1e7", "6e7");
+  EXPECT_EQ(capacity.Figures.ResistorFromCurrent, 0.01);
+  EXPECT_EQ(capacity.Figures.MarkerSlot, 8);
+  EXPECT_TRUE(capacity.Figures.ResistorRecomputed);
+  EXPECT_EQ(capacity.Figures.SenseResistor, 0);
+  EXPECT_EQ(capacity.Figures.PreScaler, 128);
+
+  const IdealProgress ideal = SizeIdealProgress("100", "1e999");
+  EXPECT_EQ(ideal.Figures.ResistorFromCurrent, 500);
 }
 
 TEST(SizeFromCurrentAndCapacity, TheSlot8ResistorRoundsToZeroAboveItsBound) {

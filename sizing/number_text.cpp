@@ -163,12 +163,6 @@ std::string NumberText(double value) {
   return std::string(text.data(), out);
 }
 
-bool SameText(std::string_view a, std::string_view b) { return a == b; }
-
-bool IsEmptyOrZeroText(std::string_view text) {
-  const bool empty = SameText(text, "");
-  const bool zero = SameText(text, "0");
-  return empty || zero;
-}
+bool IsEmptyOrZeroText(std::string_view text) { return text == "" || text == "0"; }
 
 }  // namespace kvg

@@ -45,12 +45,10 @@ double RoundByPattern(double value, std::string_view pattern);
 
 std::string NumberText(double value);
 
-// Exact text equality: same length, same characters; no trimming, no
-// number reading. " 0", "0.0" and "00" are all unequal to "0".
-bool SameText(std::string_view a, std::string_view b);
-
 // The input guard of both sizing commands: an empty box or one holding
-// exactly "0" stops the command before it computes anything.
+// exactly "0" stops the command before it computes anything. The texts are
+// compared whole, with no trimming and no number reading: " 0", "0.0" and
+// "00" go on.
 bool IsEmptyOrZeroText(std::string_view text);
 
 }  // namespace kvg

@@ -204,16 +204,11 @@ TEST(NumberText, ReadsBackAsTheRoundedValue) {
   }
 }
 
-TEST(SameText, ComparesWholeTextsWithoutReadingNumbers) {
-  EXPECT_TRUE(SameText("0", "0"));
-  EXPECT_TRUE(SameText("", ""));
-  EXPECT_FALSE(SameText("", " "));
-  for (const char* text : {" 0", "0.0", "00", "0 ", "abc", "O"}) {
-    EXPECT_FALSE(SameText(text, "0")) << text;
-    EXPECT_FALSE(IsEmptyOrZeroText(text)) << text;
-  }
+TEST(IsEmptyOrZeroText, ComparesWholeTextsWithoutReadingNumbers) {
   EXPECT_TRUE(IsEmptyOrZeroText(""));
   EXPECT_TRUE(IsEmptyOrZeroText("0"));
+  for (const char* text : {" ", " 0", "0.0", "00", "0 ", "-0", "abc", "O"}) EXPECT_FALSE(IsEmptyOrZeroText(text)) << text;
+  EXPECT_FALSE(IsEmptyOrZeroText(std::string_view("0\0", 2)));  // an embedded NUL is no end of text
 }
 
 TEST(Finite, DivisionByZeroFailsUnderflowDoesNot) {
@@ -228,7 +223,24 @@ TEST(Finite, DivisionByZeroFailsUnderflowDoesNot) {
 
 // The program must read and write "." whatever decimal point the user's
 // locale uses.
+// Puts back the C and C++ locales of the process when the test ends, failed or not.
+class LocaleRestorer {
+ public:
+  LocaleRestorer() : c_(std::setlocale(LC_ALL, nullptr)), cpp_(std::locale()) {}
+  ~LocaleRestorer() {
+    std::locale::global(cpp_);
+    std::setlocale(LC_ALL, c_.c_str());
+  }
+  LocaleRestorer(const LocaleRestorer&) = delete;
+  LocaleRestorer& operator=(const LocaleRestorer&) = delete;
+
+ private:
+  std::string c_;
+  std::locale cpp_;
+};
+
 TEST(NumberTextLocale, IgnoresACommaDecimalLocale) {
+  const LocaleRestorer restorer;
   const char* found = nullptr;
   // Some C libraries accept every locale name and keep "." all the same.
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
@@ -237,10 +249,7 @@ TEST(NumberTextLocale, IgnoresACommaDecimalLocale) {
       break;
     }
   }
-  if (!found) {
-    std::setlocale(LC_ALL, "C");
-    GTEST_SKIP() << "no comma-decimal locale installed (CI generates de_DE.UTF-8)";
-  }
+  if (!found) GTEST_SKIP() << "no comma-decimal locale installed (CI generates de_DE.UTF-8)";
   std::locale::global(std::locale(found));
 
   EXPECT_EQ(ReadNumber("1.5"), 1.5);
@@ -248,9 +257,6 @@ TEST(NumberTextLocale, IgnoresACommaDecimalLocale) {
   EXPECT_EQ(RoundByPattern(3.4567, pattern::kTwoDecimals), 3.46);
   EXPECT_EQ(NumberText(229.78), "229.78");
   EXPECT_EQ(NumberText(5e24), "5E+24");
-
-  std::locale::global(std::locale::classic());
-  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <mutex>
 
+#include "sizing/chip.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 
@@ -48,16 +49,12 @@ void InstallAccessibleInterfaces() {
 }
 
 QString MarkerTarget(int markerSlot) {
-  switch (markerSlot) {
-    case 0:
-      return QStringLiteral("the unlabelled first segment, M=1");
-    case 7:
-      return QStringLiteral("M=128, left of the 5.5 h boundary");
-    case 8:
-      return QStringLiteral("M=128, right of the 5.5 h boundary");
-    default:
-      return QStringLiteral("M=%1").arg(1 << markerSlot);
-  }
+  const QString target = QStringLiteral("M=") + QString::fromUtf8(chip::StepOfSlot(markerSlot).text);
+  const QString boundary = QString::number(chip::kHourBoundary) + QStringLiteral(" h boundary");
+  if (markerSlot == 0) return QStringLiteral("the unlabelled first segment, ") + target;
+  if (markerSlot == chip::kSlotWithinBoundary) return target + QStringLiteral(", left of the ") + boundary;
+  if (markerSlot == chip::kSlotBeyondBoundary) return target + QStringLiteral(", right of the ") + boundary;
+  return target;
 }
 
 QString ArrowName(int markerSlot) { return QStringLiteral("Arrow at ") + MarkerTarget(markerSlot); }

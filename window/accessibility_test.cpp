@@ -26,8 +26,6 @@ QAccessibleInterface* Accessible(QObject* object) {
   return found;
 }
 
-QString Member(const char* array, int slot) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot); }
-
 // The names of the visible controls that carry no text of their own.
 const QMap<QString, QString>& GivenNames() {
   static const QMap<QString, QString> names = {
@@ -49,31 +47,23 @@ const QMap<QString, QString>& GivenNames() {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<Form1> form;
-  QList<MessageBoxRequest> boxes;
-
-  template <typename T = QWidget>
-  T* control(const QString& name) const {
-    return Control<T>(form.get(), name);
-  }
   QAccessibleInterface* accessible(const QString& name) const { return Accessible(control(name)); }
   QString chartDescription() const { return accessible(QStringLiteral("Image1"))->text(QAccessible::Description); }
-  void type(const char* box, const QString& text) { control<QLineEdit>(QString::fromLatin1(box))->setText(text); }
+  // Calculate with an empty current: the guard stops once the arrows are hidden.
+  void hideTheArrows() {
+    type(QStringLiteral("ImaxTxt"), QString());
+    QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  }
 
  private slots:
-  void initTestCase() {
-    SetMessageBoxHook([this](QWidget*, const MessageBoxRequest& request) { boxes << request; });
-  }
-  void cleanupTestCase() { SetMessageBoxHook({}); }
   void init() {
-    boxes.clear();
-    form = std::make_unique<Form1>();
+    openForm();
     form->show();
   }
-  void cleanup() { form.reset(); }
+  void cleanup() { closeForm(); }
 
   void visibleControlsAreNamed_data();
   void visibleControlsAreNamed();
@@ -84,7 +74,7 @@ class AccessibilityTest : public QObject {
   void resultLabelsReadTheirFigures();
   void chartSaysWhereTheArrowPoints_data();
   void chartSaysWhereTheArrowPoints();
-  void chartFollowsTheCommandsAndSeveralArrows();
+  void chartFollowsTheCommands();
   void barSaysWhatShareOfTheRegisterItFills_data();
   void barSaysWhatShareOfTheRegisterItFills();
   void barFollowsItsWidth_data();
@@ -187,9 +177,7 @@ void AccessibilityTest::resultLabelsReadTheirFigures() {
   QAccessibleInterface* result = accessible(name);
   const QString description = result->text(QAccessible::Description);
   QVERIFY2(description.contains(unit), qPrintable(description));
-  type("ImaxTxt", QStringLiteral("100"));
-  type("BattCapTxt", QStringLiteral("1000"));
-  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  calculate(QStringLiteral("100"), QStringLiteral("1000"));
   QCOMPARE(result->text(QAccessible::Name), afterCalculating);
   QCOMPARE(result->text(QAccessible::Description), description);
 }
@@ -207,68 +195,65 @@ void AccessibilityTest::chartSaysWhereTheArrowPoints() {
   QFETCH(int, slot);
   QFETCH(QString, description);
   QCOMPARE(chartDescription(), QStringLiteral("Arrow at the unlabelled first segment, M=1"));  // as it opens
-  form->HideAllMarkers();
+  hideTheArrows();
   QCOMPARE(chartDescription(), QStringLiteral("No arrow shown"));
-  form->ShowMarker(slot);
+  calculateForSlot(slot);
   QCOMPARE(chartDescription(), description);
   QAccessibleInterface* chart = accessible(QStringLiteral("Image1"));
   QCOMPARE(chart->role(), QAccessible::Graphic);
   QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Prescaler selection chart"));
   // The arrow's own lines say the same; the hidden arrows are marked invisible.
-  for (int other = 0; other < kMarkerSlots; ++other)
-    for (const char* array : {"Line2", "Line3", "Line4"}) {
+  for (int other = 0; other < chip::kMarkerSlots; ++other)
+    for (const char* array : kArrowLines) {
       QAccessibleInterface* line = accessible(Member(array, other));
       QCOMPARE(line->state().invisible, other != slot);
       if (other == slot) QCOMPARE(line->text(QAccessible::Name), description);
     }
 }
 
-void AccessibilityTest::chartFollowsTheCommandsAndSeveralArrows() {
-  type("ImaxTxt", QStringLiteral("100"));
-  type("BattCapTxt", QStringLiteral("1000"));
-  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+void AccessibilityTest::chartFollowsTheCommands() {
+  calculate(QStringLiteral("100"), QStringLiteral("1000"));
   QCOMPARE(chartDescription(), QStringLiteral("Arrow at M=128, right of the 5.5 h boundary"));
-  form->ShowMarker(2);  // shows without hiding the other
-  QCOMPARE(chartDescription(), QStringLiteral("Arrows at M=4; at M=128, right of the 5.5 h boundary"));
-  type("ImaxTxt", QString());  // the guard stops after the markers are hidden
-  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  calculate(QStringLiteral("1000"), QStringLiteral("100"));  // the new arrow replaces the old
+  QCOMPARE(chartDescription(), QStringLiteral("Arrow at M=4"));
+  hideTheArrows();
   QCOMPARE(chartDescription(), QStringLiteral("No arrow shown"));
   QVERIFY(boxes.isEmpty());
 }
 
 void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills_data() {
-  QTest::addColumn<double>("acr");
+  QTest::addColumn<QString>("current");
   QTest::addColumn<QString>("capacity");
   QTest::addColumn<QString>("description");
   QTest::addColumn<double>("value");  // percent
   QTest::addColumn<QString>("valueText");
-  QTest::newRow("proportional") << 174.08 << "100" << "Battery fills 57.4 % of the register" << 100 * 100 / 174.08
+  QTest::newRow("proportional") << "1000" << "100" << "Battery fills 57.4 % of the register" << 100 * 100 / 174.08
                                 << "57.4 %";
-  QTest::newRow("nearly full") << 557.06 << "550" << "Battery fills 98.7 % of the register" << 100 * 550 / 557.06
+  QTest::newRow("nearly full") << "100" << "550" << "Battery fills 98.7 % of the register" << 100 * 550 / 557.06
                                << "98.7 %";
-  QTest::newRow("capacity equals the ACR") << 550.0 << "550" << "Battery fills the whole register" << 100.0
+  QTest::newRow("capacity equals the ACR") << "100" << "278.53" << "Battery fills the whole register" << 100.0
                                            << "100 %";
-  QTest::newRow("capacity beyond the ACR") << 999.99 << "1000" << "Battery fills the whole register" << 100.0
+  QTest::newRow("capacity beyond the ACR") << "100" << "1000" << "Battery fills the whole register" << 100.0
                                            << "100 %";
-  QTest::newRow("empty") << 4.35 << "0.0" << "Battery fills none of the register" << 0.0 << "0 %";
-  QTest::newRow("negative capacity") << 4.35 << "-1000" << "Battery fills none of the register" << 0.0 << "0 %";
+  QTest::newRow("empty") << "100" << "0.0" << "Battery fills none of the register" << 0.0 << "0 %";
+  QTest::newRow("negative capacity") << "100" << "-1000" << "Battery fills none of the register" << 0.0 << "0 %";
   // Rounding never makes a partly filled register sound empty or full.
-  QTest::newRow("just short of full") << 1000.0 << "999.6" << "Battery fills more than 99.9 % of the register"
-                                      << 99.96 << "more than 99.9 %";
-  QTest::newRow("a trace") << 1000.0 << "0.0004" << "Battery fills less than 0.1 % of the register" << 0.00004
-                           << "less than 0.1 %";
+  QTest::newRow("just short of full") << "100" << "278.52" << "Battery fills more than 99.9 % of the register"
+                                      << 100 * 278.52 / 278.53 << "more than 99.9 %";
+  QTest::newRow("a trace") << "100" << "0.0004" << "Battery fills less than 0.1 % of the register"
+                           << 100 * 0.0004 / 4.35 << "less than 0.1 %";
 }
 
 void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills() {
-  QFETCH(double, acr);
+  QFETCH(QString, current);
   QFETCH(QString, capacity);
   QFETCH(QString, description);
   QFETCH(double, value);
   QFETCH(QString, valueText);
   QAccessibleInterface* bar = accessible(QStringLiteral("BattCapBarShape"));
   QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Battery fills the whole register"));  // laid out
-  type("BattCapTxt", capacity);
-  QVERIFY(form->ShowCapacityBar(acr));
+  calculate(current, capacity);
+  QVERIFY(boxes.isEmpty());
   QCOMPARE(bar->text(QAccessible::Description), description);
   QAccessibleValueInterface* meter = bar->valueInterface();
   QVERIFY(meter);
@@ -279,8 +264,8 @@ void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills() {
   QCOMPARE(bar->text(QAccessible::Value), valueText);
 
   // A failed sizing keeps the bar, and so what it says.
-  type("BattCapTxt", QStringLiteral("0"));
-  QVERIFY(!form->ShowCapacityBar(0));
+  calculate(QStringLiteral("0.1"), QStringLiteral("0.0"));
+  QCOMPARE(boxes.size(), 1);
   QCOMPARE(bar->text(QAccessible::Description), description);
 }
 

@@ -10,8 +10,10 @@
 #include <QtTest>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "sizing/failure_text.h"
+#include "sizing/ideal_sizing.h"
 #include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -22,55 +24,44 @@ namespace kvg {
 namespace {
 
 const char* const kResultControls[] = {"SnsRLbl",    "SnsRtxt", "SnsRCalcLbl", "PreSclrLbl", "PreSclrCalcLbl",
-                                       "ChrgLSBlbl", "ACRLbl",  "BattCapLbl",  "MaxIlbl",    "ImaxTxt"};
+                                       "ChrgLSBlbl", "ACRLbl",  "BattCapLbl",  "MaxIlbl",    "ImaxTxt",
+                                       "PreSclrComb"};
+
+// Every result text by control name, with the bar and the arrows. The arrows
+// are a std::vector: Qt 6.4 compares two empty QLists by memcmp of null.
+struct WindowState {
+  QMap<QString, QString> texts;
+  double bar = 0;
+  std::vector<int> arrows;
+  bool operator==(const WindowState&) const = default;
+};
+
+char* toString(const WindowState& state) {
+  QStringList parts;
+  for (auto it = state.texts.begin(); it != state.texts.end(); ++it) parts << it.key() + "=" + it.value();
+  parts << QStringLiteral("bar=%1").arg(state.bar, 0, 'g', 9);
+  for (const int slot : state.arrows) parts << QStringLiteral("arrow %1").arg(slot);
+  return qstrdup(qPrintable(parts.join(QStringLiteral(", "))));
+}
 
 }  // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public FormFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<Form1> form;
-  QList<MessageBoxRequest> boxes;
-
-  template <typename T = QWidget>
-  T* control(const char* name) const {
-    T* found = form->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no control named %s", name);
-    return found;
-  }
-  QString textOf(const char* name) const {
-    QWidget* w = control(name);
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-    if (auto* box = qobject_cast<QLineEdit*>(w)) return box->text();
-    if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentText();
-    qFatal("%s has no text", name);
-  }
-  // Every result text, with the list, the arrows and the bar.
-  QStringList windowState() const {
-    QStringList state;
-    for (const char* name : kResultControls) state << textOf(name);
-    state << textOf("PreSclrComb") << QString::number(barWidth(), 'g', 9);
-    for (const int slot : shownSlots()) state << QString::number(slot);
+  WindowState windowState() const {
+    WindowState state;
+    for (const char* name : kResultControls) state.texts[QString::fromLatin1(name)] = textOf(name);
+    state.bar = barWidth();
+    const QList<int> shown = shownSlots();
+    state.arrows.assign(shown.begin(), shown.end());
     return state;
   }
-  QList<int> shownSlots() const { return ShownSlots(form.get()); }
   double barWidth() const { return control<FilledShape>("BattCapBarShape")->Width(); }
 
-  void type(const char* box, const QString& text) {
-    auto* edit = control<QLineEdit>(box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
-  }
-  void calculate(const QString& current, const QString& capacity) {
-    type("ImaxTxt", current);
-    type("BattCapTxt", capacity);
-    QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
-  }
-  void openSecondColumn() { OpenSecondColumn(form.get()); }
   void calculateSecond(const QString& resistor, const QString& preScaler) {
-    openSecondColumn();
+    OpenSecondColumn(form.get());
     control<QLineEdit>("SnsRtxt")->setText(resistor);
     control<QComboBox>("PreSclrComb")->setCurrentText(preScaler);
     QCOMPARE(textOf("PreSclrComb"), preScaler);
@@ -78,17 +69,8 @@ class CommandsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    boxes.clear();
-    SetMessageBoxHook([this](QWidget*, const MessageBoxRequest& request) { boxes << request; });
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
-  void cleanup() {
-    form.reset();
-    SetMessageBoxHook({});
-  }
+  void init() { QVERIFY(showForm()); }
+  void cleanup() { closeForm(); }
 
   void calculateWritesEveryFigure_data() {
     QTest::addColumn<QString>("current");
@@ -185,11 +167,11 @@ class CommandsTest : public QObject {
     QFETCH(QString, current);
     QFETCH(QString, capacity);
     calculate("1000", "100");
-    QStringList before = windowState();
-    before.removeLast();  // the arrow of slot 2
+    WindowState before = windowState();
+    before.arrows.clear();
     type("ImaxTxt", current);
     type("BattCapTxt", capacity);
-    before[9] = current;  // ImaxTxt as typed
+    before.texts["ImaxTxt"] = current;
     QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
     QCOMPARE(windowState(), before);
     QVERIFY(shownSlots().isEmpty());
@@ -208,17 +190,19 @@ class CommandsTest : public QObject {
   void failingCurrentChangesNoFigure() {
     QFETCH(QString, current);
     calculate("1000", "100");
-    QStringList before = windowState();
-    before.removeLast();
+    WindowState before = windowState();
+    before.arrows.clear();
     calculate(current, "1000");
-    before[9] = current;
+    before.texts["ImaxTxt"] = current;
     QCOMPARE(windowState(), before);
     QVERIFY(shownSlots().isEmpty());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].title, QStringLiteral("KVG3310/KVG3320 Calculator Tool"));
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("A maximum current of ")), qPrintable(boxes[0].text));
     QCOMPARE(boxes[0].text,
-             QString::fromStdString(ExplainIdealFailure(Failure::ResistorFromCurrent, current.toStdString(), "1000")));
+             QString::fromStdString(ExplainIdealFailure(SizeIdealProgress(current.toStdString(), "1000"),
+                                                        current.toStdString(), "1000")));
     QVERIFY(!boxes[0].text.contains("inf") && !boxes[0].text.contains("nan"));
   }
 
@@ -255,7 +239,7 @@ class CommandsTest : public QObject {
     QCOMPARE(barWidth(), 9975.0);  // still as laid out
     QCOMPARE(shownSlots(), QList<int>{0});
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainIdealFailure(Failure::BarWidth, "0.1", "0.0")));
+    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainShareFailure("0.0")));
   }
 
   // Far below 0 the unclamped width leaves the float range the bar keeps it in.
@@ -345,26 +329,26 @@ class CommandsTest : public QObject {
     QFETCH(QString, resistor);
     QFETCH(bool, warns);
     calculate("1000", "100");
-    QStringList before = windowState();
-    before.removeLast();
-    before[1] = resistor;  // SnsRtxt as set
+    WindowState before = windowState();
+    before.arrows.clear();
+    before.texts["SnsRtxt"] = resistor;
     calculateSecond(resistor, "128");
-    before[10] = QStringLiteral("128");
+    before.texts["PreSclrComb"] = QStringLiteral("128");
     QCOMPARE(windowState(), before);
     QVERIFY(shownSlots().isEmpty());
     QCOMPARE(boxes.size(), warns ? 1 : 0);
     if (warns) {
-      QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::MaxCurrent,
-                                                                            resistor.toStdString(), "100")));
+      QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::MaxCurrent, resistor.toStdString())));
     }
   }
 
   void secondColumnAtStartUpOnlyHidesTheArrow() {
-    QStringList before = windowState();
-    QCOMPARE(before.takeLast(), QStringLiteral("0"));  // the slot-0 arrow of the layout
+    QCOMPARE(shownSlots(), QList<int>{0});  // the slot-0 arrow of the layout
+    WindowState before = windowState();
+    before.arrows.clear();
     QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);
     QCOMPARE(shownSlots(), QList<int>{0});  // hidden and disabled as laid out: the click does nothing
-    openSecondColumn();
+    OpenSecondColumn(form.get());
     QTest::mouseClick(control<QPushButton>("Calc2Btn"), Qt::LeftButton);
     QCOMPARE(windowState(), before);
     QVERIFY(boxes.isEmpty());
@@ -380,7 +364,7 @@ class CommandsTest : public QObject {
     QCOMPARE(textOf("BattCapLbl"), QStringLiteral("Battery Capacity (mAh): 0"));
     QCOMPARE(barWidth(), 9975.0);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainAdjustedFailure(Failure::BarWidth, "900000", "0")));
+    QCOMPARE(boxes[0].text, QString::fromStdString(ExplainShareFailure("0")));
   }
 
   void menuBoxes_data() {
@@ -402,7 +386,7 @@ class CommandsTest : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, last);
     calculate("100", "1000");
-    const QStringList before = windowState();
+    const WindowState before = windowState();
     auto* item = form->findChild<QAction*>(action);
     QVERIFY(item);
     item->trigger();
@@ -445,7 +429,7 @@ class CommandsTest : public QObject {
   void realBoxIsModalWithOneOkButton() {
     SetMessageBoxHook({});
     calculate("100", "1000");
-    const QStringList before = windowState();
+    const WindowState before = windowState();
     QString seenTitle;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     int buttons = -1;

@@ -5,7 +5,7 @@
 namespace kvg {
 
 QStringList NamedFontFamilies() {
-  // Liberation Sans first: the set-up installs it on every machine.
+  // The layout's own face, then Liberation Sans, which the set-up installs on every machine.
   return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
           QStringLiteral("Arial"),         QStringLiteral("Helvetica"),       QStringLiteral("Nimbus Sans"),
           QStringLiteral("DejaVu Sans")};

@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "sizing/number_text.h"
+#include "sizing/chip.h"
 #include "window/accessibility.h"
 #include "window/pictures.h"
 #include "window/taskbar.h"
@@ -86,6 +86,8 @@ void Form1::buildTabOrder() {
     setTabOrder(byIndex[i - 1], byIndex[i]);
 }
 
-void Form1::Form_Load() { PreSclrComb->setCurrentText(QString::fromStdString(NumberText(128))); }
+void Form1::Form_Load() {
+  PreSclrComb->setCurrentText(QString::fromUtf8(chip::kPreScalerLadder[chip::kTopStep].text));
+}
 
 }  // namespace kvg

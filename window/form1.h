@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "sizing/chip.h"
 #include "sizing/outcome.h"
 
 class QAction;
@@ -20,8 +21,6 @@ namespace kvg {
 class FilledShape;
 class LineControl;
 
-inline constexpr int kMarkerSlots = 9;
-
 class Form1 : public QMainWindow {
   Q_OBJECT
 
@@ -30,6 +29,7 @@ class Form1 : public QMainWindow {
   explicit Form1(QWidget* parent = nullptr);
   ~Form1() override;
 
+ private:
   // The marker arrows over the prescaler chart and the capacity bar.
   void HideAllMarkers();
   void ShowMarker(int markerSlot);
@@ -37,7 +37,6 @@ class Form1 : public QMainWindow {
   // keeps its width and the failure is returned.
   Outcome<double> ShowCapacityBar(double fullScaleAcr);
 
- private:
   void buildInputs(QWidget* client);
   void buildResults(QWidget* client);
   void buildScale(QWidget* client);
@@ -86,9 +85,9 @@ class Form1 : public QMainWindow {
   LineControl* Line8 = nullptr;
 
   // Marker arrows: shaft, right and left stroke of the head, by slot.
-  std::array<LineControl*, kMarkerSlots> Line2{};
-  std::array<LineControl*, kMarkerSlots> Line3{};
-  std::array<LineControl*, kMarkerSlots> Line4{};
+  std::array<LineControl*, chip::kMarkerSlots> Line2{};
+  std::array<LineControl*, chip::kMarkerSlots> Line3{};
+  std::array<LineControl*, chip::kMarkerSlots> Line4{};
 
   // Pictures and version label.
   QLabel* Image1 = nullptr;

@@ -35,7 +35,7 @@ void Form1::buildAccessibility() {
   Line8->setAccessibleName(QStringLiteral("Scale tick at 0 counts"));
   Line6->setAccessibleName(QStringLiteral("Scale tick at 32768 counts"));
   Line5->setAccessibleName(QStringLiteral("Scale tick at 65536 counts"));
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     for (LineControl* line : {Line2[slot], Line3[slot], Line4[slot]}) line->setAccessibleName(ArrowName(slot));
     Line2[slot]->setAccessibleDescription(QStringLiteral("Shaft"));
     Line3[slot]->setAccessibleDescription(QStringLiteral("Right stroke of the head"));
@@ -46,7 +46,7 @@ void Form1::buildAccessibility() {
 
 void Form1::describeMarkers() {
   QList<int> shown;
-  for (int slot = 0; slot < kMarkerSlots; ++slot)
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot)
     if (!Line2[slot]->isHidden()) shown << slot;
   Image1->setAccessibleDescription(MarkersDescription(shown));
 }

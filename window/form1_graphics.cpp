@@ -12,7 +12,7 @@ namespace kvg {
 namespace {
 
 // Where each marker slot's arrow stands, in twips.
-constexpr std::array<int, kMarkerSlots> kMarkerX = {480, 1080, 2160, 3120, 4200, 5280, 6360, 7440, 9360};
+constexpr std::array<int, chip::kMarkerSlots> kMarkerX = {480, 1080, 2160, 3120, 4200, 5280, 6360, 7440, 9360};
 constexpr float kTipY = 4680;
 
 QString MemberName(const char* array, int index) {
@@ -50,7 +50,7 @@ void Form1::buildScale(QWidget* client) {
 }
 
 void Form1::buildArrows(QWidget* client) {
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     const auto x = static_cast<float>(kMarkerX[slot]);
     Line2[slot] = AddLine(client, MemberName("Line2", slot), x, kTipY, x, 4200);
     Line3[slot] = AddLine(client, MemberName("Line3", slot), x, kTipY, x + 120, 4440);

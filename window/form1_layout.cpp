@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "sizing/chip.h"
 #include "window/controls.h"
 #include "window/form1.h"
 
@@ -63,8 +64,7 @@ void Form1::buildHiddenColumn(QWidget* client) {
   PreSclrComb->setGeometry(Pixels(TwipsRect{3480, 9360, 1215, 420}));
   ApplyFont(PreSclrComb, kBold);
   PreSclrComb->setEditable(false);
-  for (const char* item : {"1", "2", "4", "8", "16", "32", "64", "128"})
-    PreSclrComb->addItem(QString::fromLatin1(item), 0);
+  for (const chip::PreScalerStep& step : chip::kPreScalerLadder) PreSclrComb->addItem(QString::fromUtf8(step.text), 0);
   // Adding the first item selects it; the list starts with none selected.
   PreSclrComb->setCurrentIndex(-1);
 

@@ -18,22 +18,13 @@
 
 namespace kvg {
 
-class Form1Test : public QObject {
+class Form1Test : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<Form1> form;
-
-  template <typename T = QWidget>
-  T* control(const QString& name) const {
-    return Control<T>(form.get(), name);
-  }
-
  private slots:
-  // The menu items open boxes; answered at once so no modal loop waits.
-  void initTestCase() { SetMessageBoxHook([](QWidget*, const MessageBoxRequest&) {}); }
-  void cleanupTestCase() { SetMessageBoxHook({}); }
-  void init() { form = std::make_unique<Form1>(); }
-  void cleanup() { form.reset(); }
+  // The menu items open boxes; the fixture answers them at once so no modal loop waits.
+  void init() { openForm(); }
+  void cleanup() { closeForm(); }
 
   void listReads128AfterTheLoadStep();
   void onlyTheSlotZeroArrowIsShown();
@@ -68,10 +59,9 @@ void Form1Test::listReads128AfterTheLoadStep() {
 void Form1Test::onlyTheSlotZeroArrowIsShown() {
   form->show();
   QStringList shown;
-  for (int slot = 0; slot < kMarkerSlots; ++slot)
-    for (const char* array : {"Line2", "Line3", "Line4"}) {
-      const QString name = QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot);
-      if (control(name)->isVisibleTo(form.get())) shown << name;
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot)
+    for (const char* array : kArrowLines) {
+      if (control(Member(array, slot))->isVisibleTo(form.get())) shown << Member(array, slot);
     }
   QCOMPARE(shown, QStringList({"Line2_0", "Line3_0", "Line4_0"}));
 }
@@ -233,8 +223,6 @@ void Form1Test::menuBarHoldsExactlyTheTwoItems() {
 // Whatever the boxes hold, closing is accepted at once and, as the last
 // window, ends the application.
 void Form1Test::closingEndsTheProgramWithoutAsking() {
-  int boxes = 0;
-  SetMessageBoxHook([&boxes](QWidget*, const MessageBoxRequest&) { ++boxes; });
   form->show();
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   control<QLineEdit>(QStringLiteral("ImaxTxt"))->setText(QStringLiteral("100"));
@@ -251,8 +239,7 @@ void Form1Test::closingEndsTheProgramWithoutAsking() {
   QCOMPARE(QApplication::exec(), 0);
   QCOMPARE(lastClosed.count(), 1);
   QVERIFY(form->isHidden());
-  QCOMPARE(boxes, 0);
-  SetMessageBoxHook([](QWidget*, const MessageBoxRequest&) {});
+  QCOMPARE(boxes.size(), 0);
 }
 
 }  // namespace kvg

@@ -28,30 +28,23 @@ bool FinerThanALogicalPixel(const QImage& image, QPoint device) {
 
 }  // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<Form1> form;
   QImage client;  // the client area as drawn, in device pixels
 
-  template <typename T = QWidget>
-  T* control(const QString& name) const {
-    return Control<T>(form.get(), name);
-  }
   QColor ground() const { return form->palette().color(QPalette::Window); }
   QColor ink() const { return form->palette().color(QPalette::WindowText); }
 
  private slots:
   void initTestCase() {
     QVERIFY2(qFuzzyCompare(qApp->devicePixelRatio(), qreal(kRatio)), "run with QT_SCALE_FACTOR=2");
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(showForm());
     const QPixmap grabbed = form->centralWidget()->grab();
     QCOMPARE(grabbed.devicePixelRatio(), qreal(kRatio));
     client = Rgb(grabbed.toImage());
   }
-  void cleanupTestCase() { form.reset(); }
+  void cleanupTestCase() { closeForm(); }
 
   void clientHasTwiceThePixelsOfItsLogicalSize();
   void layoutKeepsItsLogicalPixels_data();

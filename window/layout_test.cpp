@@ -60,23 +60,17 @@ bool InkStaysInside(const QWidget* control, const QString& text) {
 
 }  // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<Form1> form;
-
-  template <typename T = QWidget>
-  T* control(const QString& name) const {
-    return Control<T>(form.get(), name);
-  }
   QImage client() const { return form->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
  private slots:
   void init() {
-    form = std::make_unique<Form1>();
+    openForm();
     form->show();
   }
-  void cleanup() { form.reset(); }
+  void cleanup() { closeForm(); }
 
   void controlsStandWhereLaidOut_data();
   void controlsStandWhereLaidOut();

@@ -1,9 +1,10 @@
-// The marker arrows over the chart and the capacity bar, through the window.
+// The marker arrows over the chart and the capacity bar, through the window's
+// Calculate button as a user sees them.
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
-#include <memory>
 
+#include "sizing/failure_text.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
@@ -11,8 +12,6 @@
 
 namespace kvg {
 namespace {
-
-QString Member(const char* array, int slot) { return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot); }
 
 // Records the order in which watched lines are hidden.
 class HideRecorder : public QObject {
@@ -24,30 +23,21 @@ class HideRecorder : public QObject {
   }
 };
 
-constexpr int kMarkerX[kMarkerSlots] = {480, 1080, 2160, 3120, 4200, 5280, 6360, 7440, 9360};
+constexpr int kMarkerX[chip::kMarkerSlots] = {480, 1080, 2160, 3120, 4200, 5280, 6360, 7440, 9360};
 
 }  // namespace
 
-class MarkersTest : public QObject {
+class MarkersTest : public FormFixture {
   Q_OBJECT
 
-  std::unique_ptr<Form1> form;
-
-  template <typename T = QWidget>
-  T* control(const QString& name) const {
-    return Control<T>(form.get(), name);
-  }
-  QList<int> shownSlots() const { return ShownSlots(form.get()); }
   float barWidth() const { return control<FilledShape>(QStringLiteral("BattCapBarShape"))->Width(); }
-  QString capacityCaption() const { return control<QLabel>(QStringLiteral("BattCapLbl"))->text(); }
-  void typeCapacity(const QString& text) { control<QLineEdit>(QStringLiteral("BattCapTxt"))->setText(text); }
 
  private slots:
-  void init() { form = std::make_unique<Form1>(); }
-  void cleanup() { form.reset(); }
+  void init() { QVERIFY(showForm()); }
+  void cleanup() { closeForm(); }
 
-  void hideAllMarkersHidesEveryLineInOrder();
-  void showMarkerShowsOnlyItsTrio();
+  void calculateHidesTheShownArrowLineByLine();
+  void calculateShowsOnlyTheTrioOfItsSlot();
   void capacityBar_data();
   void capacityBar();
   void capacityBarFailureKeepsTheWidth();
@@ -55,74 +45,74 @@ class MarkersTest : public QObject {
   void arrowPointsIntoItsSegment();
 };
 
-void MarkersTest::hideAllMarkersHidesEveryLineInOrder() {
-  form->show();
-  for (int slot = 0; slot < kMarkerSlots; ++slot) form->ShowMarker(slot);
-  QCOMPARE(shownSlots().size(), kMarkerSlots);
-  HideRecorder recorder;
-  QStringList expected;
-  for (int slot = 0; slot < kMarkerSlots; ++slot)
-    for (const char* array : {"Line2", "Line3", "Line4"}) {
-      expected << Member(array, slot);
-      control(Member(array, slot))->installEventFilter(&recorder);
-    }
-  form->HideAllMarkers();
-  QCOMPARE(recorder.hidden, expected);
-  QCOMPARE(shownSlots(), QList<int>());
-  form->HideAllMarkers();  // already hidden: still none
-  QCOMPARE(shownSlots(), QList<int>());
+void MarkersTest::calculateHidesTheShownArrowLineByLine() {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
+    calculateForSlot(slot);
+    QCOMPARE(shownSlots(), QList<int>({slot}));
+    HideRecorder recorder;
+    for (int watched = 0; watched < chip::kMarkerSlots; ++watched)
+      for (const char* array : kArrowLines) control(Member(array, watched))->installEventFilter(&recorder);
+    type(QStringLiteral("ImaxTxt"), QString());  // the guard stops after the arrows are hidden
+    QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+    QCOMPARE(recorder.hidden, QStringList({Member("Line2", slot), Member("Line3", slot), Member("Line4", slot)}));
+    QCOMPARE(shownSlots(), QList<int>());
+    QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);  // already hidden: still none
+    QCOMPARE(shownSlots(), QList<int>());
+    QCOMPARE(recorder.hidden.size(), 3);
+  }
+  QVERIFY(boxes.isEmpty());
 }
 
-void MarkersTest::showMarkerShowsOnlyItsTrio() {
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
-    form->HideAllMarkers();
-    form->ShowMarker(slot);
+void MarkersTest::calculateShowsOnlyTheTrioOfItsSlot() {
+  // Up the ladder and back down: each run leaves the arrow of its own slot alone.
+  for (const int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 7, 2, 0, 8}) {
+    calculateForSlot(slot);
     QCOMPARE(shownSlots(), QList<int>({slot}));
   }
-  form->ShowMarker(2);  // hides nothing that was shown
-  QCOMPARE(shownSlots(), QList<int>({2, 8}));
+  QVERIFY(boxes.isEmpty());
 }
 
 void MarkersTest::capacityBar_data() {
-  QTest::addColumn<double>("acr");
+  QTest::addColumn<QString>("current");
   QTest::addColumn<QString>("capacity");
+  QTest::addColumn<QString>("acr");  // as its caption shows it
   QTest::addColumn<double>("width");
-  QTest::newRow("proportional") << 174.08 << "100" << 9960.0 * 100 / 174.08;  // about 5721.51
-  QTest::newRow("nearly full") << 557.06 << "550" << 9960.0 * 550 / 557.06;   // about 9833.77
-  QTest::newRow("equal: proportional branch") << 550.0 << "550" << 9960.0;
-  QTest::newRow("capacity beyond the ACR") << 999.99 << "1000" << 9960.0;
-  QTest::newRow("empty bar") << 4.35 << "0.0" << 0.0;
-  QTest::newRow("negative ACR") << -4.35 << "1000" << 9960.0;
-  QTest::newRow("unit typed after the number") << 999.99 << "1000mAh" << 9960.0;
-  QTest::newRow("leading blanks") << 174.08 << "  100" << 9960.0 * 100 / 174.08;
-  QTest::newRow("negative capacity, unclamped") << 4.35 << "-1000" << -9960.0 * 1000 / 4.35;
+  QTest::newRow("proportional") << "1000" << "100" << "174.08" << 9960.0 * 100 / 174.08;  // about 5721.51
+  QTest::newRow("nearly full") << "100" << "550" << "557.06" << 9960.0 * 550 / 557.06;    // about 9833.77
+  QTest::newRow("equal: proportional branch") << "100" << "278.53" << "278.53" << 9960.0 * 278.53 / 278.53;
+  QTest::newRow("capacity beyond the ACR") << "100" << "1000" << "999.99" << 9960.0;
+  QTest::newRow("empty bar") << "100" << "0.0" << "4.35" << 0.0;
+  QTest::newRow("negative ACR") << "-100" << "1000" << "-4.35" << 9960.0;
+  QTest::newRow("unit typed after the number") << "100" << "1000mAh" << "999.99" << 9960.0;
+  QTest::newRow("leading blanks") << "1000" << "  100" << "174.08" << 9960.0 * 100 / 174.08;
+  QTest::newRow("negative capacity, unclamped") << "100" << "-1000" << "4.35" << -9960.0 * 1000 / 4.35;
 }
 
 void MarkersTest::capacityBar() {
-  QFETCH(double, acr);
+  QFETCH(QString, current);
   QFETCH(QString, capacity);
+  QFETCH(QString, acr);
   QFETCH(double, width);
-  typeCapacity(capacity);
-  const Outcome<double> shown = form->ShowCapacityBar(acr);
-  QVERIFY(shown);
-  QVERIFY2(qAbs(*shown - width) <= 1e-9 * qMax(1.0, qAbs(width)), qPrintable(QString::number(*shown, 'g', 17)));
+  calculate(current, capacity);
+  QCOMPARE(textOf(QStringLiteral("ACRLbl")), QStringLiteral("Actual Full Scale ACR (mAh): ") + acr);
   QCOMPARE(barWidth(), static_cast<float>(width));
-  QCOMPARE(capacityCaption(), QStringLiteral("Battery Capacity (mAh): ") + capacity);
-  QCOMPARE(control<QLineEdit>(QStringLiteral("BattCapTxt"))->text(), capacity);  // read, never written
+  QCOMPARE(textOf(QStringLiteral("BattCapLbl")), QStringLiteral("Battery Capacity (mAh): ") + capacity);
+  QCOMPARE(textOf(QStringLiteral("BattCapTxt")), capacity);  // read, never written
+  QVERIFY(boxes.isEmpty());
 }
 
 void MarkersTest::capacityBarFailureKeepsTheWidth() {
-  typeCapacity(QStringLiteral("100"));
-  QVERIFY(form->ShowCapacityBar(174.08));
+  calculate(QStringLiteral("1000"), QStringLiteral("100"));
   const float before = barWidth();
   QVERIFY(qAbs(before - 5721.51f) < 0.01f);
 
-  typeCapacity(QStringLiteral("0"));
-  const Outcome<double> failed = form->ShowCapacityBar(0);
-  QVERIFY(!failed);
-  QCOMPARE(failed.failure(), Failure::BarWidth);
+  // An ACR that rounds to 0 under a capacity of 0 leaves no share to draw.
+  calculate(QStringLiteral("0.1"), QStringLiteral("0.0"));
+  QCOMPARE(textOf(QStringLiteral("ACRLbl")), QStringLiteral("Actual Full Scale ACR (mAh): 0"));
+  QCOMPARE(boxes.size(), 1);
+  QCOMPARE(boxes[0].text, QString::fromStdString(ExplainShareFailure("0.0")));
   QCOMPARE(barWidth(), before);
-  QCOMPARE(capacityCaption(), QStringLiteral("Battery Capacity (mAh): 0"));  // written before the failure
+  QCOMPARE(textOf(QStringLiteral("BattCapLbl")), QStringLiteral("Battery Capacity (mAh): 0.0"));  // written before the failure
 }
 
 void MarkersTest::arrowPointsIntoItsSegment_data() {
@@ -142,9 +132,7 @@ void MarkersTest::arrowPointsIntoItsSegment_data() {
 void MarkersTest::arrowPointsIntoItsSegment() {
   QFETCH(int, slot);
   QFETCH(QColor, segment);
-  form->show();
-  form->HideAllMarkers();
-  form->ShowMarker(slot);
+  calculateForSlot(slot);
   const QImage client = form->centralWidget()->grab().toImage();
   const QColor ink = form->palette().color(QPalette::WindowText);
   const QColor ground = form->palette().color(QPalette::Window);
@@ -161,7 +149,7 @@ void MarkersTest::arrowPointsIntoItsSegment() {
   QCOMPARE(client.pixelColor(tipX - 8, kTipY - 16), ink);
   QCOMPARE(client.pixelColor(tipX + 8, kTipY - 16), ink);
   // No other arrow is drawn.
-  const int other = kMarkerX[(slot + 1) % kMarkerSlots] / 15;
+  const int other = kMarkerX[(slot + 1) % chip::kMarkerSlots] / 15;
   QCOMPARE(client.pixelColor(other, 300), ground);
 }
 

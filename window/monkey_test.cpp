@@ -19,11 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "form/captions.h"
 #include "sizing/adjusted_sizing.h"
-#include "sizing/capacity_bar.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
+#include "sizing/register_share.h"
 #include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -41,9 +42,7 @@ constexpr float kLaidOutBarWidth = 9975;  // the bar as laid out, before any com
 // Only these go through the keyboard; longer texts are pasted with setText.
 constexpr int kLongestTyped = 24;
 
-const QString kResistorPrefix = QStringLiteral("Sense Resistor (mOhm): ");
-const QString kCapacityPrefix = QStringLiteral("Battery Capacity (mAh): ");
-
+QString Caption(std::string_view prefix) { return QString::fromUtf8(prefix); }
 QString Shown(double value) { return QString::fromStdString(NumberText(value)); }
 
 // Written without the core's own helper, so the model does not share its guard.
@@ -169,7 +168,7 @@ class TextMonkey {
 
 }  // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public FormFixture {
   Q_OBJECT
 
  private:
@@ -196,19 +195,11 @@ class MonkeyTest : public QObject {
 
   std::uint64_t seed = kDefaultSeed;
   int steps = kDefaultSteps;
-  std::unique_ptr<Form1> form;
-  QList<MessageBoxRequest> boxes;
   QList<QWidget*> textControls;
   Model model;
   std::deque<QString> recent;  // the last few steps, for a failure message
   int step = 0;
 
-  template <typename T = QWidget>
-  T* control(const QString& name) const {
-    T* found = form->findChild<T*>(name);
-    if (!found) qFatal("no control named %s", qPrintable(name));
-    return found;
-  }
   QLineEdit* box(const char* name) const { return control<QLineEdit>(QString::fromLatin1(name)); }
   static QString textOf(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
@@ -222,10 +213,9 @@ class MonkeyTest : public QObject {
   // Slots with any of their three lines shown; a half-shown trio is reported.
   std::vector<int> shownSlots(QString* trouble) const {
     std::vector<int> arrows;
-    for (int slot = 0; slot < kMarkerSlots; ++slot) {
+    for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
       int shown = 0;
-      for (const char* array : {"Line2", "Line3", "Line4"})
-        shown += control(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(slot))->isHidden() ? 0 : 1;
+      for (const char* array : kArrowLines) shown += control(Member(array, slot))->isHidden() ? 0 : 1;
       if (shown != 0 && shown != 3) *trouble = QStringLiteral("slot %1 is half shown").arg(slot);
       if (shown != 0) arrows.push_back(slot);
     }
@@ -257,30 +247,31 @@ class MonkeyTest : public QObject {
   // --- the model, from the sizing core -------------------------------------
 
   void expectResistor(double resistor) {
-    model.texts[QStringLiteral("SnsRLbl")] = kResistorPrefix + Shown(resistor);
+    model.texts[QStringLiteral("SnsRLbl")] = Caption(caption::kSenseResistor) + Shown(resistor);
     model.texts[QStringLiteral("SnsRtxt")] = Shown(resistor);
-    model.texts[QStringLiteral("SnsRCalcLbl")] = kResistorPrefix + Shown(resistor);
+    model.texts[QStringLiteral("SnsRCalcLbl")] = Caption(caption::kSenseResistor) + Shown(resistor);
     model.typedBoxes.remove(QStringLiteral("SnsRtxt"));
   }
   void expectPreScaler(const std::string& text, int slot) {
     model.texts[QStringLiteral("PreSclrComb")] = QString::fromStdString(text);
-    model.texts[QStringLiteral("PreSclrCalcLbl")] = QStringLiteral("Pre-Scaler M: ") + QString::fromStdString(text);
+    model.texts[QStringLiteral("PreSclrCalcLbl")] = Caption(caption::kPreScaler) + QString::fromStdString(text);
     model.slot = slot;
   }
   void expectChargeScale(double chargeLsb, double fullScaleAcr) {
-    model.texts[QStringLiteral("ChrgLSBlbl")] = QStringLiteral("Charge LSB (uAh): ") + Shown(chargeLsb);
-    model.texts[QStringLiteral("ACRLbl")] = QStringLiteral("Actual Full Scale ACR (mAh): ") + Shown(fullScaleAcr);
+    model.texts[QStringLiteral("ChrgLSBlbl")] = Caption(caption::kChargeLsb) + Shown(chargeLsb);
+    model.texts[QStringLiteral("ACRLbl")] = Caption(caption::kFullScaleAcr) + Shown(fullScaleAcr);
   }
   void expectWarning(const std::string& explanation) {
     model.boxes << MessageBoxRequest{QString::fromStdString(explanation), QMessageBox::Warning, form->windowTitle()};
   }
   void expectBar(double fullScaleAcr, const std::string& explanationIfItFails) {
     const QString capacity = model.texts[QStringLiteral("BattCapTxt")];
-    model.texts[QStringLiteral("BattCapLbl")] = kCapacityPrefix + capacity;
+    model.texts[QStringLiteral("BattCapLbl")] = Caption(caption::kBatteryCapacity) + capacity;
     model.capacityEcho = capacity;
     model.echoed = true;
     const double read = ReadNumber(capacity.toStdString());
-    const auto width = CapacityBarWidth(fullScaleAcr, read, scale()->X1(), scale()->X2());
+    const auto share = ShareOfRegister(fullScaleAcr, read);
+    const auto width = share ? share->Of(double{scale()->X2()} - double{scale()->X1()}) : Outcome<double>(share.failure());
     if (!width) return expectWarning(explanationIfItFails);
     model.bar = AsBarWidth(*width);
     model.barDrawn = true;
@@ -296,36 +287,24 @@ class MonkeyTest : public QObject {
     const std::string current = currentText.toStdString();
     const std::string capacity = capacityText.toStdString();
 
-    if (const auto sized = SizeFromCurrentAndCapacity(current, capacity)) {
-      expectResistor(sized->SenseResistor);
-      model.texts[QStringLiteral("PreSclrLbl")] = QStringLiteral("Ideal Pre-Scaler M: ") + Shown(sized->IdealPreScaler);
-      expectPreScaler(sized->PreScalerText, sized->MarkerSlot);
-      expectChargeScale(sized->ChargeLsb, sized->FullScaleAcr);
-      expectBar(sized->FullScaleAcr, ExplainIdealFailure(Failure::BarWidth, current, capacity));
-      return model.boxes.isEmpty() ? StepResult::Completed : StepResult::Failed;
-    } else {
-      // Figures of the stages before the failing formula are already shown.
-      const Failure failure = sized.failure();
-      const bool pastResistor = failure != Failure::ResistorFromCurrent;
-      const bool pastIdeal = pastResistor && failure != Failure::IdealPreScaler;
-      const bool pastChoice =
-          pastIdeal && failure != Failure::HourBoundary && failure != Failure::RecomputedResistor;
-      const auto resistor = SizeResistorFromCurrent(current);
-      if (pastResistor && resistor) {
-        expectResistor(resistor->ResistorFromCurrent);
-        const auto ideal = SizeIdealPreScaler(*resistor, capacity);
-        if (pastIdeal && ideal) {
-          model.texts[QStringLiteral("PreSclrLbl")] = QStringLiteral("Ideal Pre-Scaler M: ") + Shown(ideal->IdealPreScaler);
-          const auto choice = ChoosePreScaler(*resistor, *ideal);
-          if (pastChoice && choice) {
-            expectResistor(choice->SenseResistor);
-            expectPreScaler(choice->PreScalerText, choice->MarkerSlot);
-          }
-        }
-      }
-      expectWarning(ExplainIdealFailure(failure, current, capacity));
+    const IdealProgress progress = SizeIdealProgress(current, capacity);
+    const IdealSizing& s = progress.Figures;
+    // Figures of the stages before a failing formula are shown all the same.
+    if (progress.Reached >= IdealStage::ResistorFromCurrent) expectResistor(s.ResistorFromCurrent);
+    if (progress.Reached >= IdealStage::IdealPreScaler) {
+      model.texts[QStringLiteral("PreSclrLbl")] = Caption(caption::kIdealPreScaler) + Shown(s.IdealPreScaler);
+    }
+    if (progress.Reached >= IdealStage::PreScaler) {
+      expectResistor(s.SenseResistor);
+      expectPreScaler(s.PreScalerText, s.MarkerSlot);
+    }
+    if (progress.StoppedBy) {
+      expectWarning(ExplainIdealFailure(progress, current, capacity));
       return StepResult::Failed;
     }
+    expectChargeScale(s.ChargeLsb, s.FullScaleAcr);
+    expectBar(s.FullScaleAcr, ExplainShareFailure(capacity));
+    return model.boxes.isEmpty() ? StepResult::Completed : StepResult::Failed;
   }
 
   StepResult expectCalculateSecond() {
@@ -337,14 +316,14 @@ class MonkeyTest : public QObject {
     const double preScaler = ReadNumber(model.texts[QStringLiteral("PreSclrComb")].toStdString());
     const auto sized = SizeFromResistorAndPreScaler(resistor, preScaler);
     if (!sized) {
-      expectWarning(ExplainAdjustedFailure(sized.failure(), resistor, capacity));
+      expectWarning(ExplainAdjustedFailure(sized.failure(), resistor));
       return StepResult::Failed;
     }
-    model.texts[QStringLiteral("MaxIlbl")] = QStringLiteral("Maximum Current (mA): ") + Shown(sized->MaxCurrent);
+    model.texts[QStringLiteral("MaxIlbl")] = Caption(caption::kMaxCurrent) + Shown(sized->MaxCurrent);
     model.texts[QStringLiteral("ImaxTxt")] = Shown(sized->MaxCurrent);
     model.typedBoxes.remove(QStringLiteral("ImaxTxt"));
     expectChargeScale(sized->ChargeLsb, sized->FullScaleAcr);
-    expectBar(sized->FullScaleAcr, ExplainAdjustedFailure(Failure::BarWidth, resistor, capacity));
+    expectBar(sized->FullScaleAcr, ExplainShareFailure(capacity));
     return model.boxes.isEmpty() ? StepResult::Completed : StepResult::Failed;
   }
 
@@ -492,8 +471,6 @@ class MonkeyTest : public QObject {
     checkBar();
   }
 
-  void openSecondColumn() { OpenSecondColumn(form.get()); }
-
   // One random action; *result says what the model expects of it.
   void act(TextMonkey& monkey, StepResult* result) {
     *result = StepResult::Other;
@@ -562,17 +539,10 @@ class MonkeyTest : public QObject {
   }
 
   void init() {
-    boxes.clear();
-    SetMessageBoxHook([this](QWidget*, const MessageBoxRequest& request) { boxes << request; });
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    openSecondColumn();
+    QVERIFY(showForm());
+    OpenSecondColumn(form.get());
   }
-  void cleanup() {
-    form.reset();
-    SetMessageBoxHook({});
-  }
+  void cleanup() { closeForm(); }
 
   void randomStepsAgreeWithTheSizingCore() {
     // The model starts from the window as it opens; form1_test checks that state.

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace art {
+namespace kvg::art {
 
 inline const QColor emblemRed(128, 0, 0);
 inline const QColor iconSilver(192, 192, 192);
@@ -14,12 +14,12 @@ inline const QColor iconSilver(192, 192, 192);
 // Smooth rendering of the mark on a transparent square.
 QImage emblemImage(int size);
 // The mark quantised to 16 colours: over transparency, or over ground when it is valid.
-QImage paletteIcon(int size, const QColor &ground = QColor());
+QImage paletteIcon(int size, const QColor& ground = QColor());
 // The same mark as SVG text.
 QString emblemSvg();
 // Maker's logo: mark and name on opaque white, 143 by 33 logical pixels.
 QImage drawLogo(int pixelRatio = 1);
 // An ICO file holding each image as a PNG entry.
-QByteArray icoFile(const QList<QImage> &images);
+QByteArray icoFile(const QList<QImage>& images);
 
-} // namespace art
+}  // namespace kvg::art

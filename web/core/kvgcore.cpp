@@ -22,10 +22,10 @@
 
 #include "form/captions.h"
 #include "sizing/adjusted_sizing.h"
-#include "sizing/capacity_bar.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
+#include "sizing/register_share.h"
 
 namespace kvg {
 namespace {
@@ -54,7 +54,9 @@ class Command {
   // The caption is written before the width, which may still fail.
   Outcome<double> ShowCapacityBar(double fullScaleAcr) {
     Write("BattCapLbl", std::string(caption::kBatteryCapacity) + std::string(capacityText_));
-    const auto width = CapacityBarWidth(fullScaleAcr, ReadNumber(capacityText_), x1_, x2_);
+    const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText_));
+    if (!share) return share.failure();
+    const auto width = share->Of(x2_ - x1_);
     // A coordinate is a float, and past the float range the cast gives infinity.
     constexpr double kWidest = std::numeric_limits<float>::max();
     if (width) {
@@ -87,60 +89,51 @@ CommandResult SizeIdeal(std::string_view current, std::string_view capacity, dou
   const bool currentStops = IsEmptyOrZeroText(current);
   if (capacityStops || currentStops) return command.Stop();
 
+  // The page's list holds the chosen text as it is, so M is that text read back.
+  const IdealProgress progress = SizeIdealProgress(current, capacity);
+  const IdealSizing& s = progress.Figures;
   const auto writeResistor = [&](double resistor) {
     command.Write("SnsRLbl", Captioned(caption::kSenseResistor, resistor));
     command.Write("SnsRtxt", NumberText(resistor));
     command.Write("SnsRCalcLbl", Captioned(caption::kSenseResistor, resistor));
   };
-  const auto fail = [&](Failure failure) {
-    command.Fail(ExplainIdealFailure(failure, current, capacity));
-    return command.Finish();
-  };
-
-  const auto resistor = SizeResistorFromCurrent(current);
-  if (!resistor) return fail(resistor.failure());
-  writeResistor(resistor->ResistorFromCurrent);
-
-  const auto ideal = SizeIdealPreScaler(*resistor, capacity);
-  if (!ideal) return fail(ideal.failure());
-  command.Write("PreSclrLbl", Captioned(caption::kIdealPreScaler, ideal->IdealPreScaler));
-
-  const auto choice = ChoosePreScaler(*resistor, *ideal);
-  if (!choice) return fail(choice.failure());
-  command.Write("PreSclrComb", choice->PreScalerText);
-  if (choice->ResistorRecomputed) writeResistor(choice->SenseResistor);
-  command.ShowMarker(choice->MarkerSlot);
-  command.Write("PreSclrCalcLbl", std::string(caption::kPreScaler) + choice->PreScalerText);
-
-  // The charge LSB uses the prescaler as the list holds it: the text just written.
-  const double preScaler = ReadNumber(choice->PreScalerText);
-  const auto scale = SizeChargeScale(choice->SenseResistor, preScaler);
-  if (!scale) return fail(scale.failure());
-  command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, scale->ChargeLsb));
-  command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, scale->FullScaleAcr));
-
-  if (const auto bar = command.ShowCapacityBar(scale->FullScaleAcr); !bar) return fail(bar.failure());
+  if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
+  if (progress.Reached >= IdealStage::IdealPreScaler) {
+    command.Write("PreSclrLbl", Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
+  }
+  if (progress.Reached >= IdealStage::PreScaler) {
+    command.Write("PreSclrComb", s.PreScalerText);
+    if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
+    command.ShowMarker(s.MarkerSlot);
+    command.Write("PreSclrCalcLbl", std::string(caption::kPreScaler) + s.PreScalerText);
+  }
+  if (progress.Reached >= IdealStage::ChargeScale) {
+    command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, s.ChargeLsb));
+    command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, s.FullScaleAcr));
+  }
+  if (progress.StoppedBy) {
+    command.Fail(ExplainIdealFailure(progress, current, capacity));
+  } else if (!command.ShowCapacityBar(s.FullScaleAcr)) {
+    command.Fail(ExplainShareFailure(capacity));
+  }
   return command.Finish();
 }
 
 CommandResult SizeAdjusted(std::string_view resistor, std::string_view preScalerText, std::string_view capacity,
-                            double x1, double x2) {
+                           double x1, double x2) {
   Command command(capacity, x1, x2);
   if (IsEmptyOrZeroText(resistor)) return command.Stop();
 
-  const auto fail = [&](Failure failure) {
-    command.Fail(ExplainAdjustedFailure(failure, resistor, capacity));
-    return command.Finish();
-  };
-
   const auto sized = SizeFromResistorAndPreScaler(resistor, ReadNumber(preScalerText));
-  if (!sized) return fail(sized.failure());
+  if (!sized) {
+    command.Fail(ExplainAdjustedFailure(sized.failure(), resistor));
+    return command.Finish();
+  }
   command.Write("MaxIlbl", Captioned(caption::kMaxCurrent, sized->MaxCurrent));
   command.Write("ImaxTxt", NumberText(sized->MaxCurrent));
   command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, sized->ChargeLsb));
   command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
-
-  if (const auto bar = command.ShowCapacityBar(sized->FullScaleAcr); !bar) return fail(bar.failure());
+  if (!command.ShowCapacityBar(sized->FullScaleAcr)) command.Fail(ExplainShareFailure(capacity));
   return command.Finish();
 }
 

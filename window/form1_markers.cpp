@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "sizing/capacity_bar.h"
+#include "form/captions.h"
 #include "sizing/number_text.h"
+#include "sizing/register_share.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
@@ -13,7 +14,7 @@
 namespace kvg {
 
 void Form1::HideAllMarkers() {
-  for (int slot = 0; slot < kMarkerSlots; ++slot) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     Line2[slot]->hide();
     Line3[slot]->hide();
     Line4[slot]->hide();
@@ -30,9 +31,11 @@ void Form1::ShowMarker(int markerSlot) {
 
 Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {
   const QString capacityText = BattCapTxt->text();
-  BattCapLbl->setText(QStringLiteral("Battery Capacity (mAh): ") + capacityText);
-  const double capacity = ReadNumber(capacityText.toStdString());
-  const auto width = CapacityBarWidth(fullScaleAcr, capacity, Line1->X1(), Line1->X2());
+  BattCapLbl->setText(QString::fromUtf8(caption::kBatteryCapacity) + capacityText);
+  const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText.toStdString()));
+  if (!share) return share.failure();
+  // The bar's width is its share of the scale line's span, in twips.
+  const auto width = share->Of(double{Line1->X2()} - double{Line1->X1()});
   // Past the float range the cast gives infinity, which no width should be.
   constexpr double kWidest = std::numeric_limits<float>::max();
   if (width) BattCapBarShape->SetWidth(static_cast<float>(std::clamp(*width, -kWidest, kWidest)));
