@@ -1,5 +1,6 @@
 #include "sizing/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -128,28 +129,38 @@ std::string NumberText(double value) {
   const ShortestDigits shortest = ShortestDigitsOf(value);
   const std::string_view digits = shortest.text();
   const int exponent = shortest.exponent;
-  std::string text = value < 0 ? "-" : "";
+  // At most a sign, 17 digits, a point and six zeros, or an exponent of three digits.
+  std::array<char, 32> text{};
+  char* out = text.data();
+  const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+  if (value < 0) *out++ = '-';
   if (exponent < -6 || exponent >= 15) {
     // d.dddE+xx, with at least two exponent digits.
-    text += digits.front();
-    if (digits.size() > 1) (text += '.') += digits.substr(1);
-    text += exponent < 0 ? "E-" : "E+";
+    *out++ = digits.front();
+    if (digits.size() > 1) {
+      *out++ = '.';
+      put(digits.substr(1));
+    }
+    put(exponent < 0 ? "E-" : "E+");
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) text += '0';
-    std::array<char, 4> digitsOfMagnitude{};
-    text.append(digitsOfMagnitude.data(),
-                std::to_chars(digitsOfMagnitude.begin(), digitsOfMagnitude.end(), magnitude).ptr);
+    if (magnitude < 10) *out++ = '0';
+    out = std::to_chars(out, text.data() + text.size(), magnitude).ptr;
   } else if (exponent < 0) {
-    (text += "0.").append(static_cast<std::size_t>(-exponent - 1), '0') += digits;
+    put("0.");
+    out = std::fill_n(out, -exponent - 1, '0');
+    put(digits);
   } else {
     const auto whole = static_cast<std::size_t>(exponent) + 1;
     if (digits.size() <= whole) {
-      (text += digits).append(whole - digits.size(), '0');
+      put(digits);
+      out = std::fill_n(out, whole - digits.size(), '0');
     } else {
-      ((text += digits.substr(0, whole)) += '.') += digits.substr(whole);
+      put(digits.substr(0, whole));
+      *out++ = '.';
+      put(digits.substr(whole));
     }
   }
-  return text;
+  return std::string(text.data(), out);
 }
 
 bool IsEmptyOrZeroText(std::string_view text) { return text == "" || text == "0"; }

@@ -249,10 +249,7 @@ TEST(NumberTextLocale, IgnoresACommaDecimalLocale) {
       break;
     }
   }
-  if (!found) {
-    std::setlocale(LC_ALL, "C");
-    GTEST_SKIP() << "no comma-decimal locale installed (CI generates de_DE.UTF-8)";
-  }
+  if (!found) GTEST_SKIP() << "no comma-decimal locale installed (CI generates de_DE.UTF-8)";
   std::locale::global(std::locale(found));
 
   EXPECT_EQ(ReadNumber("1.5"), 1.5);

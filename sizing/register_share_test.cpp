@@ -12,9 +12,9 @@
 namespace kvg {
 namespace {
 
-// Emscripten's libc++ has no std::bit_cast.
+// A double's bits, so -0 and 0 differ (the WebAssembly build's libc++ has no std::bit_cast).
 std::uint64_t Bits(double value) {
-  std::uint64_t bits;
+  std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   return bits;
 }

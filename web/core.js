@@ -15,50 +15,81 @@ function requireFinite(value, name) {
   }
 }
 
+// Small inputs are copied into one reused block of the heap; a larger one
+// gets a block of its own, freed after the call.
+const SCRATCH_BYTES = 64 * 1024;
+
 export async function loadCore() {
   const wasm = await createKvgCore();
   // The heap may grow during any call, which replaces its view: look it up each time.
   const heap = () => wasm.HEAPU8;
+  const scratch = wasm._malloc(SCRATCH_BYTES) >>> 0;
+
   const textAt = (pointer, size) => decoder.decode(heap().subarray(pointer, pointer + size));
   const asciiAt = (pointer) => textAt(pointer, heap().indexOf(0, pointer) - pointer);
 
-  // Copies the texts into the heap as UTF-8 (a NUL included), calls with a
-  // pointer and a byte count for each, and frees them whatever happens.
+  // Writes a text as UTF-8 (a NUL included) at pointer, which has room for
+  // three bytes per UTF-16 unit; gives the bytes written.
+  function writeText(text, pointer) {
+    const bytes = heap();
+    for (let i = 0; i < text.length; ++i) {
+      const unit = text.charCodeAt(i);
+      if (unit >= 0x80) return encoder.encodeInto(text, bytes.subarray(pointer, pointer + 3 * text.length)).written;
+      bytes[pointer + i] = unit;
+    }
+    return text.length;
+  }
+
+  // Copies the texts into the heap and calls with a pointer and a byte count
+  // for each; a block of its own is freed whatever happens.
   function withTexts(texts, call) {
-    const encoded = texts.map((text) => encoder.encode(String(text)));
-    const pointers = [];
+    texts = texts.map(String);
+    const room = texts.reduce((sum, text) => sum + 3 * text.length, 0);
+    const block = room <= SCRATCH_BYTES ? scratch : wasm._malloc(room) >>> 0;
+    if (block === 0) throw new RangeError('Not enough memory for the texts to size');
     try {
-      for (const bytes of encoded) {
-        const pointer = wasm._malloc(Math.max(bytes.length, 1)) >>> 0;
-        if (pointer === 0) throw new RangeError('Not enough memory for the texts to size');
-        pointers.push(pointer);
-        heap().set(bytes, pointer);
+      const args = [];
+      let at = block;
+      for (const text of texts) {
+        const size = writeText(text, at);
+        args.push(at, size);
+        at += size;
       }
-      return call(...pointers.flatMap((pointer, i) => [pointer, encoded[i].length]));
+      return call(...args);
     } finally {
-      for (const pointer of pointers) wasm._free(pointer);
+      if (block !== scratch) wasm._free(block);
     }
   }
 
+  // The core writes its result as one record (see web/core/kvgcore.cpp),
+  // decoded at once and cut by the lengths it gives.
   function takeResult(pointer) {
     try {
+      const record = textAt(wasm._kvg_result_record(pointer) >>> 0, wasm._kvg_result_record_size(pointer));
+      let at = 0;
+      const field = (end) => {
+        const stop = record.indexOf(end, at);
+        const value = record.slice(at, stop);
+        at = stop + 1;
+        return value;
+      };
+      const text = () => {
+        const units = Number(field(':'));
+        at += units;
+        return record.slice(at - units, at);
+      };
+      const stopped = field(';') === '1';
+      const slot = field(';');
+      const count = Number(field(';'));
+      const failed = field(';') === '1';
       const writes = [];
-      const count = wasm._kvg_result_write_count(pointer);
-      for (let i = 0; i < count; ++i) {
-        writes.push([
-          asciiAt(wasm._kvg_result_write_control(pointer, i) >>> 0),
-          textAt(wasm._kvg_result_write_text(pointer, i) >>> 0, wasm._kvg_result_write_size(pointer, i)),
-        ]);
-      }
-      const slot = wasm._kvg_result_marker_slot(pointer);
+      for (let i = 0; i < count; ++i) writes.push([field(','), text()]);
       return {
-        stopped: wasm._kvg_result_stopped(pointer) !== 0,
+        stopped,
         writes,
-        markerSlot: slot < 0 ? null : slot,
+        markerSlot: slot === '' ? null : Number(slot),
         barWidthTwips: wasm._kvg_result_bar_reached(pointer) ? wasm._kvg_result_bar_width(pointer) : null,
-        failure: wasm._kvg_result_failed(pointer)
-          ? textAt(wasm._kvg_result_failure_text(pointer) >>> 0, wasm._kvg_result_failure_size(pointer))
-          : null,
+        failure: failed ? text() : null,
       };
     } finally {
       wasm._kvg_result_free(pointer);
@@ -95,6 +126,11 @@ export async function loadCore() {
     numberText(value) {
       requireFinite(value, 'value');
       return asciiAt(wasm._kvg_number_text(value) >>> 0);
+    },
+
+    // The WebAssembly heap's size in bytes, for tests that check memory is given back.
+    heapBytes() {
+      return heap().length;
     },
   };
 }

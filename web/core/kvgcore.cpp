@@ -1,17 +1,24 @@
-// The two sizing commands for the web page, as the window runs them: the
-// texts and captions they write, in the window's order, the arrow, the bar
-// and the warning. web/core.js is the only caller; strings come in as UTF-8
-// with their byte length (a pasted text may hold a NUL) and go out the same
-// way, from a record that the caller frees.
+// The two sizing commands for the web page, as the window runs them, and the
+// C functions that web/core.js calls. Texts come in as valid UTF-8 with their
+// byte length (a pasted text may hold a NUL); a command's result goes out as
+// one UTF-8 record that JavaScript decodes at once and the caller frees:
+//   "stopped;slot;writes;failed;" then each write as "control,units:text",
+//   then "units:failure" when failed; units count the UTF-16 code units of
+//   the text that follows, so the decoded string is cut without searching.
+//   "0;2;1;0;PreSclrComb,1:4" (the numbers ASCII, the slot empty when none).
+#include "web/core/commands.h"
+
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE  // the native build runs the same commands for the differential
+#endif
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <limits>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "form/captions.h"
 #include "sizing/adjusted_sizing.h"
@@ -23,22 +30,19 @@
 namespace kvg {
 namespace {
 
-struct CommandResult {
-  bool stopped = false;
-  std::vector<std::pair<const char*, std::string>> writes;  // control name, text
-  int markerSlot = -1;                                     // -1: no arrow
-  bool barReached = false;
-  double barWidthTwips = 0;
-  bool failed = false;
-  std::string failure;
-};
-
-std::string Captioned(std::string_view prefix, double value) { return std::string(prefix) + NumberText(value); }
+std::string Captioned(std::string_view prefix, double value) {
+  const std::string shown = NumberText(value);
+  std::string caption(prefix.size() + shown.size(), '\0');
+  std::copy(shown.begin(), shown.end(), std::copy(prefix.begin(), prefix.end(), caption.begin()));
+  return caption;
+}
 
 class Command {
  public:
   Command(std::string_view capacityText, double line1X1, double line1X2)
-      : capacityText_(capacityText), x1_(static_cast<float>(line1X1)), x2_(static_cast<float>(line1X2)) {}
+      : capacityText_(capacityText), x1_(line1X1), x2_(line1X2) {
+    result_.writes.reserve(12);  // the most a command writes
+  }
 
   void Write(const char* control, std::string text) { result_.writes.emplace_back(control, std::move(text)); }
   void ShowMarker(int slot) { result_.markerSlot = slot; }
@@ -52,7 +56,7 @@ class Command {
     Write("BattCapLbl", std::string(caption::kBatteryCapacity) + std::string(capacityText_));
     const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText_));
     if (!share) return share.failure();
-    const auto width = share->Of(double{x2_} - double{x1_});
+    const auto width = share->Of(x2_ - x1_);
     // A coordinate is a float, and past the float range the cast gives infinity.
     constexpr double kWidest = std::numeric_limits<float>::max();
     if (width) {
@@ -70,10 +74,14 @@ class Command {
 
  private:
   std::string_view capacityText_;
-  float x1_;
-  float x2_;
+  double x1_;
+  double x2_;
   CommandResult result_;
 };
+
+std::string_view Text(const char* data, std::size_t size) { return {data, size}; }
+
+}  // namespace
 
 CommandResult SizeIdeal(std::string_view current, std::string_view capacity, double x1, double x2) {
   Command command(capacity, x1, x2);
@@ -81,19 +89,18 @@ CommandResult SizeIdeal(std::string_view current, std::string_view capacity, dou
   const bool currentStops = IsEmptyOrZeroText(current);
   if (capacityStops || currentStops) return command.Stop();
 
-  // The list holds every text the ladder chooses, so it gives the text back.
-  const auto throughTheList = [](std::string_view chosen) { return std::string(chosen); };
-  const IdealProgress progress = SizeIdealProgress(current, capacity, throughTheList);
+  // The page's list holds the chosen text as it is, so M is that text read back.
+  const IdealProgress progress = SizeIdealProgress(current, capacity);
   const IdealSizing& s = progress.Figures;
-
   const auto writeResistor = [&](double resistor) {
     command.Write("SnsRLbl", Captioned(caption::kSenseResistor, resistor));
     command.Write("SnsRtxt", NumberText(resistor));
     command.Write("SnsRCalcLbl", Captioned(caption::kSenseResistor, resistor));
   };
   if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
-  if (progress.Reached >= IdealStage::IdealPreScaler)
+  if (progress.Reached >= IdealStage::IdealPreScaler) {
     command.Write("PreSclrLbl", Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
+  }
   if (progress.Reached >= IdealStage::PreScaler) {
     command.Write("PreSclrComb", s.PreScalerText);
     if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
@@ -106,14 +113,14 @@ CommandResult SizeIdeal(std::string_view current, std::string_view capacity, dou
   }
   if (progress.StoppedBy) {
     command.Fail(ExplainIdealFailure(progress, current, capacity));
-    return command.Finish();
+  } else if (!command.ShowCapacityBar(s.FullScaleAcr)) {
+    command.Fail(ExplainShareFailure(capacity));
   }
-  if (!command.ShowCapacityBar(s.FullScaleAcr)) command.Fail(ExplainShareFailure(capacity));
   return command.Finish();
 }
 
 CommandResult SizeAdjusted(std::string_view resistor, std::string_view preScalerText, std::string_view capacity,
-                            double x1, double x2) {
+                           double x1, double x2) {
   Command command(capacity, x1, x2);
   if (IsEmptyOrZeroText(resistor)) return command.Stop();
 
@@ -126,54 +133,90 @@ CommandResult SizeAdjusted(std::string_view resistor, std::string_view preScaler
   command.Write("ImaxTxt", NumberText(sized->MaxCurrent));
   command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, sized->ChargeLsb));
   command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
-
   if (!command.ShowCapacityBar(sized->FullScaleAcr)) command.Fail(ExplainShareFailure(capacity));
   return command.Finish();
 }
 
-std::string_view Text(const char* data, std::size_t size) { return {data, size}; }
+}  // namespace kvg
+
+namespace kvg {
+namespace {
+
+// UTF-16 code units of valid UTF-8: one per character, two beyond U+FFFF.
+std::size_t Utf16Units(std::string_view text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    units += (byte & 0xC0) != 0x80 ? 1 : 0;
+    units += byte >= 0xF0 ? 1 : 0;
+  }
+  return units;
+}
+
+struct ExportedResult {
+  CommandResult result;
+  std::string record;
+};
+
+// The record is written in one block: this runs on every click.
+ExportedResult* Export(CommandResult result) {
+  constexpr std::size_t kNumberRoom = 24;  // a count in decimal and its separator
+  std::size_t room = 4 * kNumberRoom + kNumberRoom + result.failure.size();
+  for (const auto& [control, text] : result.writes) room += std::strlen(control) + 1 + kNumberRoom + text.size();
+  std::string record(room, '\0');
+  char* out = record.data();
+  const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+  const auto number = [&](std::size_t n, char end) {
+    out = std::to_chars(out, out + kNumberRoom, n).ptr;
+    *out++ = end;
+  };
+  const auto text = [&](std::string_view t) {
+    number(Utf16Units(t), ':');
+    put(t);
+  };
+  number(result.stopped ? 1 : 0, ';');
+  if (result.markerSlot >= 0) out = std::to_chars(out, out + kNumberRoom, result.markerSlot).ptr;
+  *out++ = ';';
+  number(result.writes.size(), ';');
+  number(result.failed ? 1 : 0, ';');
+  for (const auto& [control, written] : result.writes) {
+    put(control);
+    *out++ = ',';
+    text(written);
+  }
+  if (result.failed) text(result.failure);
+  record.resize(static_cast<std::size_t>(out - record.data()));
+  return new ExportedResult{std::move(result), std::move(record)};
+}
 
 }  // namespace
 }  // namespace kvg
 
-using kvg::CommandResult;
+using kvg::ExportedResult;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE CommandResult* kvg_size_ideal(const char* current, std::size_t currentSize, const char* capacity,
-                                                   std::size_t capacitySize, double x1, double x2) {
-  return new CommandResult(kvg::SizeIdeal(kvg::Text(current, currentSize), kvg::Text(capacity, capacitySize), x1, x2));
+EMSCRIPTEN_KEEPALIVE ExportedResult* kvg_size_ideal(const char* current, std::size_t currentSize, const char* capacity,
+                                                    std::size_t capacitySize, double x1, double x2) {
+  return kvg::Export(kvg::SizeIdeal(kvg::Text(current, currentSize), kvg::Text(capacity, capacitySize), x1, x2));
 }
 
-EMSCRIPTEN_KEEPALIVE CommandResult* kvg_size_adjusted(const char* resistor, std::size_t resistorSize,
-                                                      const char* preScaler, std::size_t preScalerSize,
-                                                      const char* capacity, std::size_t capacitySize, double x1,
-                                                      double x2) {
-  return new CommandResult(kvg::SizeAdjusted(kvg::Text(resistor, resistorSize), kvg::Text(preScaler, preScalerSize),
-                           kvg::Text(capacity, capacitySize), x1, x2));
+EMSCRIPTEN_KEEPALIVE ExportedResult* kvg_size_adjusted(const char* resistor, std::size_t resistorSize,
+                                                       const char* preScaler, std::size_t preScalerSize,
+                                                       const char* capacity, std::size_t capacitySize, double x1,
+                                                       double x2) {
+  return kvg::Export(kvg::SizeAdjusted(kvg::Text(resistor, resistorSize), kvg::Text(preScaler, preScalerSize),
+                                       kvg::Text(capacity, capacitySize), x1, x2));
 }
 
-EMSCRIPTEN_KEEPALIVE void kvg_result_free(CommandResult* result) { delete result; }
-EMSCRIPTEN_KEEPALIVE int kvg_result_stopped(const CommandResult* result) { return result->stopped; }
-EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_write_count(const CommandResult* result) { return result->writes.size(); }
-EMSCRIPTEN_KEEPALIVE const char* kvg_result_write_control(const CommandResult* result, std::size_t i) {
-  return result->writes[i].first;
+EMSCRIPTEN_KEEPALIVE void kvg_result_free(ExportedResult* exported) { delete exported; }
+EMSCRIPTEN_KEEPALIVE const char* kvg_result_record(const ExportedResult* exported) { return exported->record.data(); }
+EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_record_size(const ExportedResult* exported) {
+  return exported->record.size();
 }
-EMSCRIPTEN_KEEPALIVE const char* kvg_result_write_text(const CommandResult* result, std::size_t i) {
-  return result->writes[i].second.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_write_size(const CommandResult* result, std::size_t i) {
-  return result->writes[i].second.size();
-}
-EMSCRIPTEN_KEEPALIVE int kvg_result_marker_slot(const CommandResult* result) { return result->markerSlot; }
-EMSCRIPTEN_KEEPALIVE int kvg_result_bar_reached(const CommandResult* result) { return result->barReached; }
-EMSCRIPTEN_KEEPALIVE double kvg_result_bar_width(const CommandResult* result) { return result->barWidthTwips; }
-EMSCRIPTEN_KEEPALIVE int kvg_result_failed(const CommandResult* result) { return result->failed; }
-EMSCRIPTEN_KEEPALIVE const char* kvg_result_failure_text(const CommandResult* result) {
-  return result->failure.data();
-}
-EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_failure_size(const CommandResult* result) {
-  return result->failure.size();
+EMSCRIPTEN_KEEPALIVE int kvg_result_bar_reached(const ExportedResult* exported) { return exported->result.barReached; }
+EMSCRIPTEN_KEEPALIVE double kvg_result_bar_width(const ExportedResult* exported) {
+  return exported->result.barWidthTwips;
 }
 
 EMSCRIPTEN_KEEPALIVE double kvg_read_number(const char* text, std::size_t size) {
