@@ -137,8 +137,13 @@ describe(`the window in ${browserName}`, () => {
   test('opens from disk with nothing fetched from elsewhere and no module script', async () => {
     const page = await openPage(browser);
     const folder = pathToFileURL(dirname(pagePath)).href + '/';
-    assert.ok(page.kvg.requests.length > 0);
-    // The core's wasm travels inside the page, as a data: address.
+    // The pictures came from the page's own folder.
+    const pictures = await page.$$eval('img', (images) => images.map((image) => [image.currentSrc, image.naturalWidth]));
+    assert.equal(pictures.length, 2);
+    for (const [url, width] of pictures) assert.ok(url.startsWith(folder) && width > 0, `${url} ${width}`);
+    // Whatever else the browser reports asking for stays there too (Firefox
+    // reports no file:// address to the driver); the core's wasm travels
+    // inside the page, as a data: address.
     for (const url of page.kvg.requests)
       assert.ok(url.startsWith(folder) || url.startsWith('data:'), `the page asked for ${url.slice(0, 80)}`);
     const scripts = await page.$$eval('script', (all) => all.map((s) => ({ src: s.src, type: s.type })));
