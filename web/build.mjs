@@ -2,9 +2,8 @@
 // host: the window's markup and styles, and every script module bundled into
 // one classic script inlined in index.html (browsers load no ES module from
 // file://), beside the pictures.
-//   node web/build.mjs --form DIR --core-module FILE --pictures DIR --out DIR [--core FILE]
-// --form holds what kvg_web_form wrote; --core-module is the compiled core;
-// --core replaces web/core.js (the tests' stand-in core).
+//   node web/build.mjs --form DIR --core-module FILE --pictures DIR --out DIR
+// --form holds what kvg_web_form wrote; --core-module is the compiled core.
 import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -18,7 +17,6 @@ const { values: options } = parseArgs({
     'core-module': { type: 'string' },
     pictures: { type: 'string' },
     out: { type: 'string' },
-    core: { type: 'string' },
   },
 });
 for (const required of ['form', 'core-module', 'pictures', 'out'])
@@ -34,7 +32,6 @@ mkdirSync(stage, { recursive: true });
 for (const file of readdirSync(here)) if (file.endsWith('.js')) copyFileSync(join(here, file), join(stage, file));
 copyFileSync(join(options.form, 'form.json'), join(stage, 'form.json'));
 copyFileSync(options['core-module'], join(stage, 'kvgcore.js'));
-if (options.core) copyFileSync(options.core, join(stage, 'core.js'));
 
 const bundled = await build({
   entryPoints: [join(stage, 'main.js')],
