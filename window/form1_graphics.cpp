@@ -15,7 +15,7 @@ namespace {
 QString MemberName(std::string_view array, int index) { return QStringLiteral("%1_%2").arg(FormText(array)).arg(index); }
 
 QLabel* AddPicture(QWidget* parent, const form::Control& c) {
-  auto* image = new PictureLabel(pictures::Resource(c.picture), pictures::Resource(c.picture2x), parent);
+  auto* image = new PictureLabel(pictures::RawResource(c.picture), pictures::RawResource(c.picture2x), parent);
   image->setObjectName(FormText(c.name));
   image->setGeometry(Pixels(RectOf(c)));
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
