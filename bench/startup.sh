@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of kvgcalc against the bare reference window, side by side.
 #
-#   bench/startup.sh [-n RUNS] [-b BUILD_DIR] [-o RAW_FILE]
-#   bench/startup.sh -c PROFILE_DIR [-b BUILD_DIR]
+#   bench/startup.sh [-g] [-k] [-n RUNS] [-b BUILD_DIR] [-o RAW_FILE]
+#   bench/startup.sh [-g] -c PROFILE_DIR [-b BUILD_DIR]
 #
 # Under a private Xvfb, launches each program RUNS times (default 20),
 # interleaved and alternating which goes first, after one discarded warm-up
@@ -12,20 +12,29 @@
 # Prints min, median and max of each, and the ratios of the medians.
 # With -c, launches each once under callgrind instead, keeps the profiles in
 # PROFILE_DIR and prints the instructions each ran until it was painted.
+# -g: a GNOME desktop's settings (XDG_CURRENT_DESKTOP=GNOME), under which Qt
+#     loads the GTK 3 theme plugin (package qt6-gtk-platformtheme).
+# -k: a cold page cache: every file either program opens is dropped from the
+#     cache (vmtouch -e) before each launch; RUNS defaults to 5.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=20
+runs_given=""
 build="$root/build"
 raw=""
 profiles=""
-while getopts "n:b:o:c:h" opt; do
+gnome=""
+cold=""
+while getopts "n:b:o:c:gkh" opt; do
   case $opt in
-    n) runs=$OPTARG ;;
+    g) gnome=1 ;;
+    k) cold=1; [ "$runs_given" ] || runs=5 ;;
+    n) runs=$OPTARG; runs_given=1 ;;
     b) build=$(cd "$OPTARG" && pwd) ;;
     o) raw=$OPTARG ;;
     c) profiles=$OPTARG ;;
-    *) sed -n '2,14s/^# \{0,1\}//p' "$0"; exit 2 ;;
+    *) sed -n '2,18s/^# \{0,1\}//p' "$0"; exit 2 ;;
   esac
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: -n takes a positive count" >&2; exit 2; }
@@ -36,6 +45,15 @@ probe="$build/bench/kvg_startup_probe"
 missing=()
 command -v Xvfb >/dev/null || missing+=("the Xvfb server (Debian package xvfb)")
 [ -z "$profiles" ] || command -v valgrind >/dev/null || missing+=("valgrind (Debian package valgrind)")
+if [ -n "$cold" ]; then
+  command -v vmtouch >/dev/null || missing+=("vmtouch (Debian package vmtouch)")
+  command -v strace >/dev/null || missing+=("strace (Debian package strace)")
+fi
+# shellcheck source=bench/private_display.sh
+. "$root/bench/private_display.sh"
+if [ -n "$gnome" ]; then
+  [ -e "$gtk_theme_plugin" ] || missing+=("the GTK 3 theme plugin $gtk_theme_plugin (Debian package qt6-gtk-platformtheme)")
+fi
 for program in "$kvgcalc" "$bare" "$probe"; do
   [ -x "$program" ] || missing+=("$program")
 done
@@ -47,32 +65,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_private_display 1280x1024
 
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# Both programs see the same desktop-like environment.
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_DEBUG_PLUGINS
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+settings="no desktop set"
+painted_target=1.03 rss_target=1.05
+[ -z "$cold" ] || painted_target=1.05
+if [ -n "$gnome" ]; then
+  painted_target=0.60 rss_target=0.80
+  export XDG_CURRENT_DESKTOP=GNOME
+  settings="XDG_CURRENT_DESKTOP=GNOME, GTK 3 theme plugin installed"
+fi
 
 kvg_title="KVG3310/KVG3320 Calculator Tool"
 bare_title="Bare reference window"
@@ -94,19 +96,38 @@ if [ -n "$profiles" ]; then
     # counts up to the fork; the program's own file is the largest.
     grep -h '^totals:' "$profiles/$1".*.cg | cut -d' ' -f2 | sort -n | tail -n1
   }
+  # A first GTK start leaves files behind that later ones use; count later ones.
+  measure kvgcalc && measure bare
   kvg_ir=$(count kvgcalc "$kvg_title" "$kvgcalc")
   bare_ir=$(count bare "$bare_title" "$bare")
-  echo "instructions from exec until the window is painted, counted by callgrind (profiles in $profiles):"
+  echo "instructions from exec until the window is painted, counted by callgrind ($settings; profiles in $profiles):"
   printf '  %-10s %12s\n  %-10s %12s\n' kvgcalc "$kvg_ir" bare "$bare_ir"
   awk -v a="$kvg_ir" -v b="$bare_ir" 'BEGIN { printf "  ratio kvgcalc / bare: %.3f\n", a / b }'
   exit 0
+fi
+
+evict() { :; }
+if [ -n "$cold" ]; then
+  # Every file either program opens on its way to a painted window, found by
+  # tracing one launch of each.
+  for name in kvgcalc bare; do
+    program=$bare title=$bare_title
+    [ "$name" = bare ] || { program=$kvgcalc; title=$kvg_title; }
+    "$probe" "$title" "$(command -v strace)" -f -qq -e trace=open,openat,execve -o "$work/opened.$name" \
+      "$program" >/dev/null 2>>"$work/programs.log"
+  done
+  sed -n 's/^[0-9]* *[a-z]*([^"]*"\([^"]*\)".* = [0-9][0-9]*$/\1/p' "$work"/opened.* | sort -u |
+    while read -r file; do [ -f "$file" ] && echo "$file"; done >"$work/files"
+  mapfile -t opened <"$work/files"
+  echo "cold page cache: ${#opened[@]} files dropped before each launch"
+  evict() { vmtouch -q -e "${opened[@]}"; }
 fi
 
 measure kvgcalc && measure bare
 : >"$work/kvgcalc"
 : >"$work/bare"
 for i in $(seq "$runs"); do
-  if ((i % 2)); then measure kvgcalc; measure bare; else measure bare; measure kvgcalc; fi
+  if ((i % 2)); then evict; measure kvgcalc; evict; measure bare; else evict; measure bare; evict; measure kvgcalc; fi
 done
 
 [ -z "$raw" ] || paste -d' ' "$work/kvgcalc" "$work/bare" >"$raw"
@@ -118,6 +139,7 @@ stats() {  # FILE COLUMN -> "min median max"
 }
 
 echo "kvgcalc against the bare reference window on $DISPLAY, interleaved, launches of each: $runs"
+echo "($settings${cold:+, cold page cache})"
 echo "($(nproc) CPUs, load average $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '\n%-28s %10s %10s %10s\n' "" min median max
 declare -A median
@@ -137,8 +159,8 @@ echo
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 echo "ratio of medians, kvgcalc / bare:"
 echo "  mapped         $(ratio "${median[kvgcalc.1]}" "${median[bare.1]}")"
-echo "  painted        $(ratio "${median[kvgcalc.2]}" "${median[bare.2]}")   (target <= 1.10)"
-echo "  peak RSS       $(ratio "${median[kvgcalc.3]}" "${median[bare.3]}")   (target <= 1.10)"
+echo "  painted        $(ratio "${median[kvgcalc.2]}" "${median[bare.2]}")   (target <= $painted_target)"
+echo "  peak RSS       $(ratio "${median[kvgcalc.3]}" "${median[bare.3]}")   (target <= $rss_target)"
 # Each round launches both back to back, so its own ratio cancels slow swings in load.
 paired() {  # COLUMN -> median of the rounds' ratios
   paste -d' ' "$work/kvgcalc" "$work/bare" | awk -v c="$1" '{ print $c / $(c + 3) }' | sort -g |

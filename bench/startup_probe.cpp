@@ -4,8 +4,11 @@
 // (seen through the X DAMAGE extension), and the program's peak resident
 // memory (VmHWM, kB) read just before it is terminated.
 //
-//   kvg_startup_probe [--trace] [--settle MS] [--timeout MS] TITLE PROGRAM [ARG...]
+//   kvg_startup_probe [--trace] [--settle MS] [--timeout MS] [--grab FILE.ppm] TITLE PROGRAM [ARG...]
 //   -> "map_ms painted_ms vmhwm_kb"
+//
+// --grab writes the window's pixels as the X server holds them after the
+// settling time, as a binary PPM, so two runs can be compared byte for byte.
 //
 // The probe watches the root window itself rather than polling, so it adds
 // no load to the X server while the program starts.
@@ -73,6 +76,30 @@ long PeakResidentKb(pid_t pid) {
   return -1;
 }
 
+// The window's pixels as a binary PPM; a 24- or 32-bit TrueColor window only.
+void Grab(xcb_connection_t* c, xcb_window_t window, const std::string& file) {
+  // The size now, which a late resize may have changed since the map.
+  const auto geometry = Owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+  if (!geometry) Die("the window vanished before its pixels were read");
+  const int width = geometry->width, height = geometry->height;
+  const auto image = Owned(xcb_get_image_reply(
+      c,
+      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, static_cast<uint16_t>(width),
+                    static_cast<uint16_t>(height), ~0u),
+      nullptr));
+  if (!image || (image->depth != 24 && image->depth != 32)) Die("cannot read the window's pixels");
+  const auto* bgrx = xcb_get_image_data(image.get());
+  if (xcb_get_image_data_length(image.get()) < width * height * 4) Die("the window's pixels are not 32 bits each");
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) Die("cannot write " + file);
+  std::fprintf(out, "P6\n%d %d\n255\n", width, height);
+  for (int i = 0; i < width * height; ++i) {
+    const unsigned char rgb[3] = {bgrx[4 * i + 2], bgrx[4 * i + 1], bgrx[4 * i]};
+    std::fwrite(rgb, 1, 3, out);
+  }
+  if (std::fclose(out) != 0) Die("cannot write " + file);
+}
+
 void Stop(pid_t pid) {
   kill(pid, SIGTERM);
   for (int i = 0; i < 200; ++i) {
@@ -104,6 +131,7 @@ int main(int argc, char* argv[]) {
   int settleMs = 200;
   int timeoutMs = 30000;
   bool trace = false;
+  std::string grab;
   int arg = 1;
   for (; arg < argc && std::strncmp(argv[arg], "--", 2) == 0; ++arg) {
     const bool hasValue = arg + 1 < argc;
@@ -113,10 +141,12 @@ int main(int argc, char* argv[]) {
       settleMs = std::atoi(argv[++arg]);
     else if (std::strcmp(argv[arg], "--timeout") == 0 && hasValue)
       timeoutMs = std::atoi(argv[++arg]);
+    else if (std::strcmp(argv[arg], "--grab") == 0 && hasValue)
+      grab = argv[++arg];
     else
       Die(std::string("unknown option ") + argv[arg]);
   }
-  if (argc - arg < 2) Die("usage: kvg_startup_probe [--trace] [--settle MS] [--timeout MS] TITLE PROGRAM [ARG...]");
+  if (argc - arg < 2) Die("usage: kvg_startup_probe [--trace] [--settle MS] [--timeout MS] [--grab FILE.ppm] TITLE PROGRAM [ARG...]");
   const std::string title = argv[arg];
   char** program = argv + arg + 1;
 
@@ -195,6 +225,7 @@ int main(int argc, char* argv[]) {
 
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
   const long peakKb = PeakResidentKb(pid);
+  if (!grab.empty()) Grab(c, target, grab);
   Stop(pid);
   xcb_disconnect(c);
   std::printf("%.1f %.1f %ld\n", *mapMs, *paintedMs, peakKb);

@@ -4,7 +4,7 @@ namespace kvg::cli {
 
 const std::string_view kHelpText = R"(Usage: kvgsize [--json] ideal CURRENT CAPACITY
        kvgsize [--json] adjusted RESISTOR M
-       kvgsize --batch [--json] ideal|adjusted < FILE
+       kvgsize --batch [--header] [--json] ideal|adjusted < FILE
        kvgsize --help | --version
 
 Sizes the sense resistor and prescaler of a KVG3310/KVG3320 coulomb-counter
@@ -22,7 +22,11 @@ Modes:
       M = 128 within and beyond 5.5 hours); the charge LSB (uAh); the
       full-scale ACR (mAh); and the share of the register the capacity fills,
       in percent: 100 x CAPACITY / ACR rounded to two decimals, 100 when the
-      capacity is beyond the register.
+      capacity is beyond the register. As in the window, the share is not
+      clamped: a negative CAPACITY gives a share below 0 (-22988.51 for
+      ideal -- 100 -1000). When the ACR rounds to 0 and the CAPACITY is not
+      above 0 there is no share: it is written as "-" (null in JSON), the
+      reason goes to standard error and the exit status is 1.
   adjusted RESISTOR M
       From a chosen sense resistor (mOhm) and prescaler M: the maximum
       current (mA), the charge LSB (uAh) and the full-scale ACR (mAh).
@@ -30,6 +34,8 @@ Modes:
 Options:
   --json         Write each sizing as one JSON object on one line.
   --batch        Read one sizing per line from standard input (see Batch).
+  --header       With --batch: the first line names the columns; it is
+                 written back in its place instead of being sized.
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
 
@@ -61,23 +67,36 @@ Output:
   The keys come in alphabetical order. A JSON number has the same text as
   the plain output; from 1E+15 up it may be written another way (5e+24 for
   5E+24) that still reads back as the same number.
+  Messages quote inputs with control characters and bytes that are not
+  UTF-8 escaped: "128\r", "\x1b", "\xff".
 
 Batch:
   Each line of standard input holds the two inputs of the mode, separated by
-  a tab, or by a comma when the line has no tab; a trailing carriage return
-  is ignored. There is no header line. Each input line gives one output
-  line, in order: the figures separated by tabs, in the order listed above
-  (or one JSON object). A line that fails gives an empty output line (or
-  null) and, on standard error, "line N: " and the reason; the lines after
-  it are still sized. A line with the wrong number of fields, an empty or
-  "0" input or an M that is not in the list fails like a sizing.
+  a tab, or by a comma when the line has no tab, as a spreadsheet saves
+  them: a trailing carriage return and a UTF-8 byte-order mark before the
+  first line are ignored, and a field in double quotes is unquoted ("1000"
+  is 1000, "" inside is one "). A quoted field must end on its line. With
+  --header the first line is written back as it is (in JSON: as an array
+  of its fields) and not sized. Each input line gives one output line, in
+  order: the figures separated by tabs, in the order listed above (or one
+  JSON object). A line that fails gives an empty output line (or null) and,
+  on standard error, "line N: " and the reason; the lines after it are
+  still sized. A line with the wrong number of fields, an empty or "0"
+  input, an M that is not in the list or more than 1048576 bytes fails like
+  a sizing. Lines are answered as they arrive: a script that writes a line
+  and waits gets its answer at once.
 
 Exit status:
   0  Every sizing succeeded.
   1  A sizing failed: the same explanation the window's warning gives is
      written to standard error. In a batch: at least one line failed.
+     Also when standard input cannot be read ("kvgsize: error reading
+     standard input: ...", after the lines before it are answered) or
+     standard output cannot be written ("kvgsize: write error: ...", and
+     nothing more is read).
   2  Bad usage: an unknown option or mode, a missing or extra argument, an
-     empty or "0" input, or an M that is not in the list.
+     empty or "0" input, or an M that is not in the list; or standard
+     output is closed.
 
 Examples:
   $ kvgsize ideal 100 1000

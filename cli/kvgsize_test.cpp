@@ -10,31 +10,21 @@
 #include <locale>
 #include <map>
 #include <regex>
+#include <streambuf>
+#include <system_error>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/kvgsize.h"
+#include "cli/line_reader.h"
 #include "cli/test_support.h"
 #include "sizing/number_text.h"
 
 namespace kvg::cli::test {
 namespace {
 
-struct CommandCase {
-  std::vector<std::string> arguments;
-  std::string input;  // standard input
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-void ExpectRuns(const CommandCase& c) {
-  SCOPED_TRACE("kvgsize " + Joined(c.arguments));
-  const Ran ran = RunInProcess(c.arguments, c.input);
-  EXPECT_EQ(ran.exitCode, c.exitCode);
-  EXPECT_EQ(ran.out, c.out);
-  EXPECT_EQ(ran.err, c.err);
-}
+void ExpectRuns(const CommandCase& c) { ExpectRan(c, RunInProcess(c.arguments, c.input), "in-process"); }
 
 const std::string kIdeal100By1000 =
     "Resistor From Current (mOhm): 500\n"
@@ -128,19 +118,73 @@ TEST(Kvgsize, ExplainsAFailedSizingAsTheWindowsWarningDoes) {
        "",
        "kvgsize: A battery capacity of 1e999 mAh is too large to give a prescaler with a maximum current of 100 mA. "
        "Enter a smaller capacity.\n"},
-      // The record is whole, but the register is empty and so is the battery: no share.
-      {{"ideal", "1e-300", "0.0"},
-       "",
-       1,
-       "",
-       "kvgsize: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.0 mAh is not above 0, so the "
-       "capacity bar cannot be drawn.\n"},
       {{"adjusted", "abc", "128"},
        "",
        1,
        "",
        "kvgsize: A sense resistor of abc mOhm reads as 0 and gives no maximum current. Enter a resistor other than "
        "0.\n"},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+// The register rounds to 0 and the battery is not above 0: every figure
+// exists but the share does not, and the window too shows them before it warns.
+TEST(Kvgsize, WritesTheFiguresOfASizingWithoutAShare) {
+  const std::string noBar = " mAh is not above 0, so the capacity bar cannot be drawn.\n";
+  const CommandCase cases[] = {
+      {{"ideal", "0.013", "0.000"},
+       "",
+       1,
+       "Resistor From Current (mOhm): 3846153.85\nSense Resistor (mOhm): 3846153.85\n"
+       "Resistor Recomputed From Capacity: no\nIdeal Pre-Scaler M: 0\nPre-Scaler M: 1\nMarker Slot: 0\n"
+       "Charge LSB (uAh): 0\nActual Full Scale ACR (mAh): 0\nCapacity Share of ACR (%): -\n",
+       "kvgsize: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.000" + noBar},
+      {{"--json", "ideal", "0.0747", "abc"},
+       "",
+       1,
+       R"({"CapacityShare":null,"ChargeLsb":0,"FullScaleAcr":0,"IdealPreScaler":0,"MarkerSlot":0,"PreScaler":1,)"
+       R"("PreScalerText":"1","ResistorFromCurrent":669344.04,"ResistorRecomputed":false,"SenseResistor":669344.04})"
+       "\n",
+       "kvgsize: The full-scale ACR rounds to 0 mAh and a battery capacity of abc" + noBar},
+      // In a batch the row keeps its place and its figures; only the line's exit status fails.
+      {{"--batch", "ideal"},
+       "1e-300,0.0\n100,1000\n",
+       1,
+       "5E+304\t5E+304\tno\t0\t1\t0\t0\t0\t-\n500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n",
+       "kvgsize: line 1: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.0" + noBar},
+      // A negative capacity: the window's share is not clamped, and neither is this one.
+      {{"ideal", "--", "100", "-1000"},
+       "",
+       0,
+       "Resistor From Current (mOhm): 500\nSense Resistor (mOhm): 500\nResistor Recomputed From Capacity: no\n"
+       "Ideal Pre-Scaler M: -229.78\nPre-Scaler M: 1\nMarker Slot: 0\nCharge LSB (uAh): 0.066\n"
+       "Actual Full Scale ACR (mAh): 4.35\nCapacity Share of ACR (%): -22988.51\n",
+       ""},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+// Inputs reach the terminal only escaped: no control byte, no broken UTF-8.
+TEST(Kvgsize, QuotesInputsInMessagesWithControlBytesEscaped) {
+  const std::string mustBe = "; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n" + kTryHelp;
+  const CommandCase cases[] = {
+      {{"adjusted", "500", "128\r"}, "", 2, "", "kvgsize: M is \"128\\r\"" + mustBe},
+      {{"adjusted", "500", "\x1b[2J\x1b]0;owned\x07"}, "", 2, "", "kvgsize: M is \"\\x1b[2J\\x1b]0;owned\\x07\"" + mustBe},
+      {{"adjusted", "500", "1\xff\xfe"}, "", 2, "", "kvgsize: M is \"1\\xff\\xfe\"" + mustBe},
+      {{"ideal", "\x1b[31m", "1000"},
+       "",
+       1,
+       "",
+       "kvgsize: A maximum current of \\x1b[31m mA reads as 0 and gives no finite sense resistor. Enter a current "
+       "other than 0.\n"},
+      {{"unknown\r"}, "", 2, "", "kvgsize: unknown mode \"unknown\\r\"; give ideal or adjusted\n" + kTryHelp},
+      {{"--batch", "adjusted"},
+       std::string("500,\x9b" "1m\n500,8\0\n", 15),
+       1,
+       "\n\n",
+       "kvgsize: line 1: M is \"\\x9b1m\"" + mustBe.substr(0, mustBe.size() - kTryHelp.size()) +
+           "kvgsize: line 2: M is \"8\\x00\"" + mustBe.substr(0, mustBe.size() - kTryHelp.size())},
   };
   for (const auto& c : cases) ExpectRuns(c);
 }
@@ -179,6 +223,17 @@ TEST(Kvgsize, RefusesBadUsageWithExit2AndNoFigures) {
        "",
        "kvgsize: M is \" 8\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n" + kTryHelp},
       {{"--csv", "ideal", "100", "1000"}, "", 2, "", "kvgsize: Unknown option 'csv'.\n" + kTryHelp},
+      // Only kvgsize's own options: none that a toolkit would take for itself.
+      {{"-qmljsdebugger=port:1234", "ideal", "100", "1000"},
+       "",
+       2,
+       "",
+       "kvgsize: Unknown options: q, m, l, j, s, d, e, b, u, g, g, e, r, =, p, o, r, t, :, 1, 2, 3, 4.\n" + kTryHelp},
+      {{"--header", "ideal", "100", "1000"},
+       "",
+       2,
+       "",
+       "kvgsize: --header names the columns of a batch; give it with --batch\n" + kTryHelp},
       {{"ideal", "-100", "1000"},
        "",
        2,
@@ -272,6 +327,129 @@ TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
        ""},
   };
   for (const auto& c : cases) ExpectRuns(c);
+}
+
+TEST(KvgsizeBatch, ReadsWhatSpreadsheetsSave) {
+  const std::string row100By1000 = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
+  const std::string row2000By100 = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  const CommandCase cases[] = {
+      {{"--batch", "ideal"}, bom + "100,1000\r\n2000,100\r\n", 0, row100By1000 + row2000By100, ""},
+      {{"--batch", "ideal"}, "100,\"1000\"\n\"2000\",\"100\"\n", 0, row100By1000 + row2000By100, ""},
+      {{"--batch", "ideal"}, "\"100\"\t\"1000\"\n", 0, row100By1000, ""},
+      // "1,000" in quotes is one field; it reads as 1, as the window reads "1,000".
+      {{"--batch", "ideal"}, "2000,\"1,000\"\n", 0, "25\t25\tno\t0.01\t1\t0\t1.328\t87.04\t1.15\n", ""},
+      // Only the first line may open with the mark; elsewhere it is text that reads as 0.
+      {{"--batch", "ideal"},
+       "100,1000\n" + bom + "100,1000\n",
+       1,
+       row100By1000 + "\n",
+       "kvgsize: line 2: A maximum current of \\ufeff100 mA reads as 0 and gives no finite sense resistor. Enter a "
+       "current other than 0.\n"},
+      {{"--batch", "ideal"},
+       "100,\"1000\n\"100\"1,1000\n2000,100\n",
+       1,
+       "\n\n" + row2000By100,
+       "kvgsize: line 1: a quoted field is not closed on its line\n"
+       "kvgsize: line 2: a quoted field is followed by text before the next separator\n"},
+      // A header is echoed in its place, and the line numbers still count it.
+      {{"--batch", "--header", "ideal"},
+       bom + "Current (mA),Capacity (mAh)\r\n100,1000\r\n0.0,1\r\n",
+       1,
+       "Current (mA),Capacity (mAh)\n" + row100By1000 + "\n",
+       "kvgsize: line 3: A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current "
+       "other than 0.\n"},
+      {{"--batch", "--header", "--json", "adjusted"},
+       "\"R, mOhm\",M\n500,128\n",
+       0,
+       "[\"R, mOhm\",\"M\"]\n{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n",
+       ""},
+      {{"--batch", "--header", "ideal"}, "", 0, "", ""},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+// A line too long to size is one failed line; its bytes are never all held.
+TEST(KvgsizeBatch, FailsALineLongerThanAMebibyteAndGoesOn) {
+  const std::string longLine = "100,1000" + std::string(1024 * 1024, ' ');
+  const std::string justFits = "100,1000" + std::string(1024 * 1024 - 8, ' ');
+  const std::string row = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
+  ExpectRuns({{"--batch", "ideal"},
+              "100,1000\n" + longLine + "\n" + justFits + "\n" + longLine,
+              1,
+              row + "\n" + row + "\n",
+              "kvgsize: line 2: the line is longer than 1048576 bytes; it is not sized\n"
+              "kvgsize: line 4: the line is longer than 1048576 bytes; it is not sized\n"});
+  ExpectRuns({{"--batch", "--json", "ideal"},
+              longLine + "\n",
+              1,
+              "null\n",
+              "kvgsize: line 1: the line is longer than 1048576 bytes; it is not sized\n"});
+}
+
+// Gives its pieces one read at a time and, before each read after the first,
+// notes what the program had written: a feed that waits for each answer.
+class WaitingFeed final : public Input {
+ public:
+  WaitingFeed(std::vector<std::string> pieces, const std::ostringstream& out) : pieces_(std::move(pieces)), out_(out) {}
+  std::size_t Read(char* to, std::size_t size) override {
+    if (next_ > 0) writtenBefore.push_back(out_.str());
+    if (next_ == pieces_.size()) return 0;
+    const std::size_t taken = pieces_[next_].copy(to, size);
+    ++next_;
+    return taken;
+  }
+  bool Ready() override { return false; }  // every piece comes only after a pause
+  std::vector<std::string> writtenBefore;
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  const std::ostringstream& out_;
+};
+
+TEST(KvgsizeBatch, AnswersEachLineBeforeWaitingForTheNext) {
+  std::ostringstream out;
+  std::ostringstream err;
+  WaitingFeed feed({"100,1000\n", "0.0,1000\n2000,", "100\n"}, out);
+  EXPECT_EQ(RunKvgsize({"kvgsize", "--batch", "ideal"}, feed, out, err), 1);
+  const std::string first = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
+  const std::string last = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
+  // The half line "2000," waits for its end; the whole lines before it do not.
+  EXPECT_EQ(feed.writtenBefore, (std::vector<std::string>{first, first + "\n", first + "\n" + last}));
+  EXPECT_EQ(out.str(), first + "\n" + last);
+}
+
+// Output that fails: the reason is reported, the run ends with 1 and stops reading.
+TEST(Kvgsize, ReportsAFailedWriteAndStopsThere) {
+  struct FullDevice final : std::streambuf {
+    int_type overflow(int_type) override { throw std::system_error(ENOSPC, std::generic_category()); }
+  } full;
+  std::ostream out(&full);
+  std::ostringstream err;
+  std::string lines;
+  for (int i = 0; i < 100000; ++i) lines += "100,1000\n";
+  struct CountingInput final : Input {
+    explicit CountingInput(const std::string& text) : text(text) {}
+    std::size_t Read(char* to, std::size_t size) override {
+      read += size;
+      return text.Read(to, size);
+    }
+    bool Ready() override { return true; }
+    TextInput text;
+    std::size_t read = 0;
+  } in(lines);
+  EXPECT_EQ(RunKvgsize({"kvgsize", "--batch", "ideal"}, in, out, err), 1);
+  EXPECT_EQ(err.str(), "kvgsize: write error: No space left on device\n");
+  EXPECT_LT(in.read, lines.size() / 2) << "reading went on after the write failed";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"kvgsize", "--help"}, {"kvgsize", "ideal", "100", "1000"}}) {
+    std::ostream fullAgain(&full);
+    std::ostringstream errors;
+    TextInput none("");
+    EXPECT_EQ(RunKvgsize(arguments, none, fullAgain, errors), 1);
+    EXPECT_EQ(errors.str(), "kvgsize: write error: No space left on device\n");
+  }
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -19,7 +19,7 @@ namespace {
 struct Field {
   std::string_view caption;  // empty: the figure is in the JSON object only
   QLatin1String key;
-  std::variant<double, int, bool, std::string_view> value;
+  std::variant<double, int, bool, std::string_view, std::monostate> value;
 };
 
 std::string Shown(const Field& field) {
@@ -28,6 +28,7 @@ std::string Shown(const Field& field) {
     std::string operator()(int v) const { return std::to_string(v); }
     std::string operator()(bool v) const { return v ? "yes" : "no"; }
     std::string operator()(std::string_view v) const { return std::string(v); }
+    std::string operator()(std::monostate) const { return "-"; }
   } shown;
   return std::visit(shown, field.value);
 }
@@ -40,19 +41,20 @@ QJsonValue Json(const Field& field) {
     QJsonValue operator()(std::string_view v) const {
       return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
     }
+    QJsonValue operator()(std::monostate) const { return QJsonValue::Null; }
   } json;
   return std::visit(json, field.value);
 }
 
-void WriteFields(std::initializer_list<Field> fields, Form form, QJsonObject& object, std::ostream& out) {
+void WriteFields(std::initializer_list<Field> fields, Format format, QJsonObject& object, std::ostream& out) {
   std::string written;
-  switch (form) {
-    case Form::Text:
+  switch (format) {
+    case Format::Text:
       for (const Field& field : fields) {
         if (!field.caption.empty()) written.append(field.caption).append(Shown(field)).push_back('\n');
       }
       break;
-    case Form::Row:
+    case Format::Row:
       for (const Field& field : fields) {
         if (field.caption.empty()) continue;
         if (!written.empty()) written.push_back('\t');
@@ -60,7 +62,7 @@ void WriteFields(std::initializer_list<Field> fields, Form form, QJsonObject& ob
       }
       written.push_back('\n');
       break;
-    case Form::Json: {
+    case Format::Json: {
       for (const Field& field : fields) object.insert(field.key, Json(field));
       const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
       out.write(json.constData(), json.size()).put('\n');
@@ -68,6 +70,11 @@ void WriteFields(std::initializer_list<Field> fields, Form form, QJsonObject& ob
     }
   }
   out << written;
+}
+
+decltype(Field::value) Share(const IdealReport& report) {
+  if (report.CapacityShare) return *report.CapacityShare;
+  return std::monostate{};
 }
 
 }  // namespace
@@ -85,9 +92,9 @@ void RecordWriter::Write(const IdealReport& report, std::ostream& out) {
           {"Marker Slot: ", QLatin1String("MarkerSlot"), s.MarkerSlot},
           {caption::kChargeLsb, QLatin1String("ChargeLsb"), s.ChargeLsb},
           {caption::kFullScaleAcr, QLatin1String("FullScaleAcr"), s.FullScaleAcr},
-          {"Capacity Share of ACR (%): ", QLatin1String("CapacityShare"), report.CapacityShare},
+          {"Capacity Share of ACR (%): ", QLatin1String("CapacityShare"), Share(report)},
       },
-      form_, ideal_, out);
+      format_, ideal_, out);
 }
 
 void RecordWriter::Write(const AdjustedSizing& sizing, std::ostream& out) {
@@ -97,7 +104,7 @@ void RecordWriter::Write(const AdjustedSizing& sizing, std::ostream& out) {
           {caption::kChargeLsb, QLatin1String("ChargeLsb"), sizing.ChargeLsb},
           {caption::kFullScaleAcr, QLatin1String("FullScaleAcr"), sizing.FullScaleAcr},
       },
-      form_, adjusted_, out);
+      format_, adjusted_, out);
 }
 
 }  // namespace kvg::cli

@@ -6,6 +6,8 @@
 //   Json: one compact object on one line, the record's field names as keys,
 //         written by QJsonDocument; its shortest round-trip numbers are
 //         NumberText's texts below 1E+15 and the same doubles above.
+// A figure that does not exist (the share, when no bar can be drawn) is
+// "-" in Text and Row, and null in Json.
 #pragma once
 
 #include <QJsonObject>
@@ -15,17 +17,17 @@
 
 namespace kvg::cli {
 
-enum class Form { Text, Row, Json };
+enum class Format { Text, Row, Json };
 
 class RecordWriter {
  public:
-  explicit RecordWriter(Form form) : form_(form) {}
+  explicit RecordWriter(Format format) : format_(format) {}
 
   void Write(const IdealReport& report, std::ostream& out);
   void Write(const AdjustedSizing& sizing, std::ostream& out);
 
  private:
-  Form form_;
+  Format format_;
   // Kept from record to record: refilling known keys costs a third of new ones.
   QJsonObject ideal_;
   QJsonObject adjusted_;

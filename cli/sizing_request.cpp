@@ -17,18 +17,18 @@ std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::
   if (!IsEmptyOrZeroText(text)) return std::nullopt;
   const std::string told = text.empty() ? " is empty; enter the " + std::string(what) + " in " + std::string(unit)
                                         : " is 0; enter a " + std::string(what) + " other than 0";
-  return Refusal{Refusal::kBadInput, std::string(name) + told};
+  return Refusal{kBadUsage, std::string(name) + told};
 }
 
 Reply SizeIdeal(std::string_view current, std::string_view capacity) {
   if (auto refused = Guard(current, "CURRENT", "maximum current", "mA")) return *refused;
   if (auto refused = Guard(capacity, "CAPACITY", "battery capacity", "mAh")) return *refused;
   const IdealProgress progress = SizeIdealProgress(current, capacity);
-  if (progress.StoppedBy) return Refusal{Refusal::kSizingFailed, ExplainIdealFailure(progress, current, capacity)};
+  if (progress.StoppedBy) return Refusal{kFailure, ExplainIdealFailure(progress, current, capacity)};
   const auto share = ShareOfRegister(progress.Figures.FullScaleAcr, ReadNumber(capacity));
   const auto percent = share ? share->Percent() : Outcome<double>(share.failure());
-  if (!percent) return Refusal{Refusal::kSizingFailed, ExplainShareFailure(capacity)};
-  return IdealReport{progress.Figures, RoundByPattern(*percent, pattern::kTwoDecimals)};
+  if (!percent) return IdealReport{progress.Figures, std::nullopt, ExplainShareFailure(capacity)};
+  return IdealReport{progress.Figures, RoundByPattern(*percent, pattern::kTwoDecimals), {}};
 }
 
 Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler) {
@@ -38,10 +38,10 @@ Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler) {
   if (std::none_of(ladder.begin(), ladder.end(), [&](const auto& step) { return step.text == preScaler; })) {
     std::string steps;
     for (const auto& step : ladder) steps.append(steps.empty() ? "" : ", ").append(step.text);
-    return Refusal{Refusal::kBadInput, "M is \"" + std::string(preScaler) + "\"; it must be one of " + steps};
+    return Refusal{kBadUsage, "M is \"" + std::string(preScaler) + "\"; it must be one of " + steps};
   }
   const auto sized = SizeFromResistorAndPreScaler(resistor, ReadNumber(preScaler));
-  if (!sized) return Refusal{Refusal::kSizingFailed, ExplainAdjustedFailure(sized.failure(), resistor)};
+  if (!sized) return Refusal{kFailure, ExplainAdjustedFailure(sized.failure(), resistor)};
   return *sized;
 }
 

@@ -3,6 +3,7 @@
 //   Size(Mode::Ideal, "100", "1000"): resistor 278.53 mOhm, M 128, ... share 100 %.
 //   Size(Mode::Ideal, "0", "1000"): bad input (exit 2), as the window's guard stops.
 //   Size(Mode::Ideal, "0.0", "1000"): a failed sizing (exit 1) with the window's warning.
+//   Size(Mode::Ideal, "0.013", "0.000"): every figure, but no share (exit 1).
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/exit_code.h"
 #include "sizing/adjusted_sizing.h"
 #include "sizing/ideal_sizing.h"
 
@@ -21,16 +23,17 @@ std::optional<Mode> ModeNamed(std::string_view name);
 
 // The ideal record and the share of the register that the capacity fills, in
 // percent: 100 x capacity / full-scale ACR, rounded to two decimals, 100 once
-// the capacity is beyond the register.
+// the capacity is beyond the register. The figures can exist without the
+// share, as the window draws no bar for them: then ShareTrouble says why.
 struct IdealReport {
   IdealSizing sizing;
-  double CapacityShare = 0;
+  std::optional<double> CapacityShare;
+  std::string ShareTrouble;
 };
 
 // Why a request gave no record, and the exit code that says so.
 struct Refusal {
-  enum Code { kSizingFailed = 1, kBadInput = 2 };
-  Code code = kBadInput;
+  ExitCode code = kBadUsage;
   std::string message;
 };
 

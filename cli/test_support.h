@@ -1,7 +1,8 @@
-// Runs kvgsize for the tests, in-process or as the installed-to-be program,
-// with the given arguments (after the program name) and standard input.
+// Runs kvgsize for the tests, in-process or as the real program, and the one
+// table row type that both kinds of test use.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,16 +10,64 @@
 namespace kvg::cli::test {
 
 struct Ran {
-  int exitCode = -1;
+  int exitCode = -1;  // -1: the program did not end by itself (killed, or a signal)
+  std::string out;
+  std::string err;
+  std::string trouble;  // what went wrong in the harness, for the failure message
+  long peakRssKb = 0;   // the real program's peak resident memory
+};
+
+// One run and what it must give.
+struct CommandCase {
+  std::vector<std::string> arguments;  // after the program name
+  std::string input;                   // standard input
+  int exitCode;
   std::string out;
   std::string err;
 };
 
 Ran RunInProcess(const std::vector<std::string>& arguments, const std::string& input = "");
 
-// The real binary, with `environment` set on top of this process's own.
+// How the real program is started: where its standard streams go, and the
+// limits it runs under.
+struct Launch {
+  enum class Feed {
+    Text,         // `input` through a pipe, then the end of input
+    Paused,       // `input` a line at a time, each after the answer to the one before
+    Endless,      // `input` again and again, never ended
+    File,         // the file or directory at `path`
+    ResetSocket,  // `input` through a socket whose peer then resets the connection
+    Closed,
+  };
+  enum class Sink {
+    Capture,
+    FirstLineThenClose,  // the reader goes away after one line, as `| head -1` does
+    File,                // the file at `sinkPath`, such as /dev/full
+    Closed,
+  };
+  std::vector<std::string> arguments;
+  Feed feed = Feed::Text;
+  std::string input;
+  std::string path;
+  Sink sink = Sink::Capture;
+  std::string sinkPath;
+  bool ignoreSigpipe = false;
+  long addressSpaceKb = 0;  // RLIMIT_AS, as `ulimit -v`; 0: none
+  bool noThreads = false;   // RLIMIT_NPROC of 1, run as uid 65534 when root
+  std::vector<std::pair<std::string, std::string>> environment;  // set on top of this process's own
+  // How long Paused waits for each answer; far beyond any normal answer.
+  std::chrono::milliseconds answerWithin{5000};
+};
+
+Ran RunBinary(const Launch& launch);
+// Whether a Launch with noThreads can start the program: as root it runs as
+// uid 65534, which needs every folder on the way to the program open to others.
+bool CanRunWithoutThreads();
 Ran RunBinary(const std::vector<std::string>& arguments, const std::string& input = "",
               const std::vector<std::pair<std::string, std::string>>& environment = {});
+
+// Compares a run with its case; `how` names the run in the failure message.
+void ExpectRan(const CommandCase& expected, const Ran& ran, const std::string& how);
 
 // "ideal 100 1000", for a test's trace.
 std::string Joined(const std::vector<std::string>& arguments);

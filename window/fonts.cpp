@@ -1,8 +1,22 @@
 #include "window/fonts.h"
 
+#include <QFontDatabase>
 #include <QWidget>
 
 namespace kvg {
+namespace {
+
+// Asking for a missing family first makes fontconfig sort every face as a
+// fallback, once per font; the family that would win is named alone instead.
+const QStringList& FamiliesToAskFor() {
+  static const QStringList families = [] {
+    const QString installed = FirstInstalledFamily(QFontDatabase::families());
+    return installed.isEmpty() ? NamedFontFamilies() : QStringList{installed};
+  }();
+  return families;
+}
+
+}  // namespace
 
 QStringList NamedFontFamilies() {
   // The layout's own face, then Liberation Sans, which the set-up installs on every machine.
@@ -11,10 +25,20 @@ QStringList NamedFontFamilies() {
           QStringLiteral("DejaVu Sans")};
 }
 
+QString FirstInstalledFamily(const QStringList& installed) {
+  for (const QString& wanted : NamedFontFamilies())
+    for (const QString& family : installed) {
+      const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+      if (QStringView(family).left(foundry < 0 ? family.size() : foundry).compare(wanted, Qt::CaseInsensitive) == 0)
+        return family;
+    }
+  return {};
+}
+
 void ApplyFont(QWidget* widget, NamedFont font) {
   if (font == NamedFont::Default) return;
   QFont named;
-  named.setFamilies(NamedFontFamilies());
+  named.setFamilies(FamiliesToAskFor());
   named.setStyleHint(QFont::SansSerif);
   named.setPointSizeF(font == NamedFont::Bold975 ? 9.75 : 12.0);
   named.setBold(true);

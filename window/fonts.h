@@ -16,6 +16,10 @@ enum class NamedFont {
 
 QStringList NamedFontFamilies();
 
+// The first of NamedFontFamilies() that is among the installed families
+// ("Name" or "Name [Foundry]", any case); empty when none is.
+QString FirstInstalledFamily(const QStringList& installed);
+
 // Sets the font on the widget; Default leaves the window's font in place.
 void ApplyFont(QWidget* widget, NamedFont font);
 

@@ -9,11 +9,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "sizing/chip.h"
 #include "window/accessibility.h"
 #include "window/pictures.h"
+#include "window/raw_picture.h"
 #include "window/taskbar.h"
 #include "window/twips.h"
 
@@ -22,9 +24,9 @@ namespace {
 
 QIcon WindowIcon() {
   QIcon icon;
-  icon.addFile(pictures::kIcon16, QSize(16, 16));
-  icon.addFile(pictures::kIcon32, QSize(32, 32));
-  icon.addFile(pictures::kIcon64, QSize(64, 64));  // the 32 px icon on a 200 % screen
+  // 64 px: the 32 px icon on a 200 % screen.
+  for (const QString& file : {pictures::kIcon16Raw, pictures::kIcon32Raw, pictures::kIcon64Raw})
+    icon.addPixmap(QPixmap::fromImage(ReadRawPicture(file)));
   return icon;
 }
 

@@ -63,8 +63,8 @@ void Form1::buildArrows(QWidget* client) {
 }
 
 void Form1::buildPictures(QWidget* client) {
-  Image1 = AddPicture(client, "Image1", {240, 4800, 10905, 3630}, pictures::kChart, pictures::kChart2x);
-  Image2 = AddPicture(client, "Image2", {4320, 7800, 2145, 495}, pictures::kLogo, pictures::kLogo2x);
+  Image1 = AddPicture(client, "Image1", {240, 4800, 10905, 3630}, pictures::kChartRaw, pictures::kChart2xRaw);
+  Image2 = AddPicture(client, "Image2", {4320, 7800, 2145, 495}, pictures::kLogoRaw, pictures::kLogo2xRaw);
   Image2->raise();
   Label16 = AddLabel(client, "Label16", {10800, 8520, 375, 255}, QStringLiteral("v0.2"), Qt::AlignLeft,
                      NamedFont::Default);

@@ -1,6 +1,7 @@
 // Where every control stands, how it writes its text, and the pictures.
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "window/caption_ink.h"
 #include "window/filled_shape.h"
 #include "window/fonts.h"
 #include "window/form1.h"
@@ -19,46 +21,6 @@
 #include "window/test_support.h"
 
 namespace kvg {
-namespace {
-
-// The rectangle inside which a control's caption is drawn.
-QRect CaptionRect(const QWidget* control) {
-  if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  }
-  return control->contentsRect();
-}
-
-Qt::Alignment CaptionAlignment(const QWidget* control) {
-  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->alignment();
-  return Qt::AlignCenter;
-}
-
-// Draws the text as the control does, but unclipped, and says whether any
-// of its ink falls outside the caption's rectangle.
-bool InkStaysInside(const QWidget* control, const QString& text) {
-  const QRect inside = CaptionRect(control);
-  constexpr int kPad = 40;
-  QImage sheet(inside.size() + QSize(2 * kPad, 2 * kPad), QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  {
-    QPainter painter(&sheet);
-    painter.setFont(control->font());
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(QPoint(kPad, kPad), inside.size()), int(CaptionAlignment(control)) | Qt::TextDontClip,
-                     text);
-  }
-  const QRect allowed(QPoint(kPad, kPad), inside.size());
-  for (int y = 0; y < sheet.height(); ++y)
-    for (int x = 0; x < sheet.width(); ++x)
-      if (sheet.pixel(x, y) != qRgb(255, 255, 255) && !allowed.contains(x, y)) return false;
-  return true;
-}
-
-}  // namespace
 
 class LayoutTest : public FormFixture {
   Q_OBJECT
@@ -79,6 +41,8 @@ class LayoutTest : public FormFixture {
   void textsUseTheirFontAndAlignment_data();
   void textsUseTheirFontAndAlignment();
   void namedFontsResolveToTheFallbackFaces();
+  void firstInstalledFamily_data();
+  void firstInstalledFamily();
   void captionsFit_data();
   void captionsFit();
   void onlyInputsAndButtonsTakeTheFocus();
@@ -190,7 +154,8 @@ void LayoutTest::textsUseTheirFontAndAlignment() {
     QVERIFY(!text->font().italic());
     QVERIFY(!text->font().strikeOut());
     QCOMPARE(text->font().underline(), underlined);
-    QCOMPARE(text->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    // Only the family that would win is asked for, so no fallback search runs.
+    QCOMPARE(text->font().families(), QStringList{FirstInstalledFamily(QFontDatabase::families())});
   }
   Qt::Alignment alignment;
   if (const auto* label = qobject_cast<const QLabel*>(text)) {
@@ -202,6 +167,26 @@ void LayoutTest::textsUseTheirFontAndAlignment() {
     alignment = qobject_cast<const QLineEdit*>(text)->alignment();
   }
   QCOMPARE(int(alignment & Qt::AlignHorizontal_Mask), horizontal);
+}
+
+void LayoutTest::firstInstalledFamily_data() {
+  QTest::addColumn<QStringList>("installed");
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("MS Sans Serif installed") << QStringList{"DejaVu Sans", "Liberation Sans", "MS Sans Serif"}
+                                           << "MS Sans Serif";
+  QTest::newRow("the first fallback in the list's order") << QStringList{"DejaVu Sans", "Arial", "Liberation Sans"}
+                                                          << "Liberation Sans";
+  QTest::newRow("any case") << QStringList{"liberation sans"} << "liberation sans";
+  QTest::newRow("with its foundry") << QStringList{"Noto Sans", "DejaVu Sans [PfEd]"} << "DejaVu Sans [PfEd]";
+  QTest::newRow("a longer name is another family") << QStringList{"Arial Black", "Helvetica"} << "Helvetica";
+  QTest::newRow("none of them") << QStringList{"Noto Sans", "Cantarell"} << QString();
+  QTest::newRow("nothing installed") << QStringList{} << QString();
+}
+
+void LayoutTest::firstInstalledFamily() {
+  QFETCH(QStringList, installed);
+  QFETCH(QString, chosen);
+  QCOMPARE(FirstInstalledFamily(installed), chosen);
 }
 
 void LayoutTest::namedFontsResolveToTheFallbackFaces() {

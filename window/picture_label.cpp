@@ -1,16 +1,17 @@
 #include "window/picture_label.h"
 
-#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
+#include "window/raw_picture.h"
+
 namespace kvg {
 
+int PictureFileForRatio(qreal ratio) { return ratio > 1.5 ? 1 : 0; }
+
 PictureLabel::PictureLabel(const QString& file1x, const QString& file2x, QWidget* parent)
-    : QLabel(parent), size_(QImageReader(file1x).size()) {
-  // No sizes given: each file is entered at its own, so 1x never stands in for 2x.
-  files_.addFile(file1x);
-  files_.addFile(file2x);
+    : QLabel(parent), files_{file1x, file2x} {
   showSharpest();
 }
 
@@ -27,7 +28,17 @@ void PictureLabel::showEvent(QShowEvent* event) {
 }
 
 void PictureLabel::showSharpest() {
-  const QPixmap sharpest = files_.pixmap(size_, devicePixelRatio());
+  const qreal ratio = devicePixelRatio();
+  const int wanted = PictureFileForRatio(ratio);
+  if (wanted != loaded_) {
+    QImage image = ReadRawPicture(files_[wanted]);
+    if (image.isNull()) return;
+    size_ = image.size() / (wanted + 1);
+    // One image in an icon: it is scaled and given its ratio as when both were in.
+    shown_ = QIcon(QPixmap::fromImage(std::move(image)));
+    loaded_ = wanted;
+  }
+  const QPixmap sharpest = shown_.pixmap(size_, ratio);
   if (pixmap().cacheKey() != sharpest.cacheKey()) setPixmap(sharpest);
 }
 

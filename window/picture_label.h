@@ -10,11 +10,16 @@ class QWindow;
 
 namespace kvg {
 
+// Which file a screen of this pixel ratio takes, 0 for 1x and 1 for 2x: the
+// one a QIcon holding both would draw from (Qt 6.4 moves to 2x above 1.5).
+int PictureFileForRatio(qreal ratio);
+
 class PictureLabel : public QLabel {
   Q_OBJECT
 
  public:
-  // The 1x file's size is the picture's size in logical pixels.
+  // Both files hold raw pictures (raw_picture.h); the 1x file's size is the
+  // picture's size in logical pixels. Only the file the screen needs is read.
   PictureLabel(const QString& file1x, const QString& file2x, QWidget* parent);
 
  protected:
@@ -23,7 +28,9 @@ class PictureLabel : public QLabel {
  private:
   void showSharpest();
 
-  QIcon files_;
+  QString files_[2];
+  int loaded_ = -1;  // which of files_ shown_ holds
+  QIcon shown_;
   QSize size_;
   QPointer<QWindow> watched_;
 };

@@ -3,9 +3,11 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "window/desktop_settings.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
+  kvg::IgnoreDesktopSettings();
   QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
