@@ -15,8 +15,8 @@ function requireFinite(value, name) {
   }
 }
 
-// Small inputs are copied into one reused block of the heap; a larger one
-// gets a block of its own, freed after the call.
+// Small inputs are copied into one reused block of the heap; larger ones
+// get a block of their own, freed after the call.
 const SCRATCH_BYTES = 64 * 1024;
 
 export async function loadCore() {
@@ -41,23 +41,33 @@ export async function loadCore() {
   }
 
   // Copies the texts into the heap and calls with a pointer and a byte count
-  // for each; a block of its own is freed whatever happens.
+  // for each. Large texts are encoded first, so their block is no larger
+  // than their bytes, and the block is freed whatever happens.
   function withTexts(texts, call) {
     texts = texts.map(String);
-    const room = texts.reduce((sum, text) => sum + 3 * text.length, 0);
-    const block = room <= SCRATCH_BYTES ? scratch : wasm._malloc(room) >>> 0;
-    if (block === 0) throw new RangeError('Not enough memory for the texts to size');
-    try {
-      const args = [];
-      let at = block;
+    const args = [];
+    if (texts.reduce((sum, text) => sum + 3 * text.length, 0) <= SCRATCH_BYTES) {
+      let at = scratch;
       for (const text of texts) {
         const size = writeText(text, at);
         args.push(at, size);
         at += size;
       }
       return call(...args);
+    }
+    const encoded = texts.map((text) => encoder.encode(text));
+    const block = wasm._malloc(Math.max(1, encoded.reduce((sum, bytes) => sum + bytes.length, 0))) >>> 0;
+    if (block === 0) throw new RangeError('Not enough memory for the texts to size');
+    try {
+      let at = block;
+      for (const bytes of encoded) {
+        heap().set(bytes, at);
+        args.push(at, bytes.length);
+        at += bytes.length;
+      }
+      return call(...args);
     } finally {
-      if (block !== scratch) wasm._free(block);
+      wasm._free(block);
     }
   }
 

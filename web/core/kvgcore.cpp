@@ -154,12 +154,13 @@ std::size_t Utf16Units(std::string_view text) {
 }
 
 struct ExportedResult {
-  CommandResult result;
   std::string record;
+  bool barReached = false;
+  double barWidthTwips = 0;
 };
 
 // The record is written in one block: this runs on every click.
-ExportedResult* Export(CommandResult result) {
+ExportedResult* Export(const CommandResult& result) {
   constexpr std::size_t kNumberRoom = 24;  // a count in decimal and its separator
   std::size_t room = 4 * kNumberRoom + kNumberRoom + result.failure.size();
   for (const auto& [control, text] : result.writes) room += std::strlen(control) + 1 + kNumberRoom + text.size();
@@ -186,7 +187,7 @@ ExportedResult* Export(CommandResult result) {
   }
   if (result.failed) text(result.failure);
   record.resize(static_cast<std::size_t>(out - record.data()));
-  return new ExportedResult{std::move(result), std::move(record)};
+  return new ExportedResult{std::move(record), result.barReached, result.barWidthTwips};
 }
 
 }  // namespace
@@ -214,10 +215,8 @@ EMSCRIPTEN_KEEPALIVE const char* kvg_result_record(const ExportedResult* exporte
 EMSCRIPTEN_KEEPALIVE std::size_t kvg_result_record_size(const ExportedResult* exported) {
   return exported->record.size();
 }
-EMSCRIPTEN_KEEPALIVE int kvg_result_bar_reached(const ExportedResult* exported) { return exported->result.barReached; }
-EMSCRIPTEN_KEEPALIVE double kvg_result_bar_width(const ExportedResult* exported) {
-  return exported->result.barWidthTwips;
-}
+EMSCRIPTEN_KEEPALIVE int kvg_result_bar_reached(const ExportedResult* exported) { return exported->barReached; }
+EMSCRIPTEN_KEEPALIVE double kvg_result_bar_width(const ExportedResult* exported) { return exported->barWidthTwips; }
 
 EMSCRIPTEN_KEEPALIVE double kvg_read_number(const char* text, std::size_t size) {
   return kvg::ReadNumber(kvg::Text(text, size));

@@ -43,7 +43,7 @@ if(BUILD_TESTING)
     ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>")
 
   # The page loads the core whole, within its weight of 250 kB with the chart
-  # and fonts; the core weighed 66.0 kB when this limit was set.
+  # and fonts; the core weighed 67.1 kB when this limit was set.
   set(KVG_CORE_SIZE_LIMIT 90000 CACHE STRING "Largest kvgcore.js in bytes")
   add_test(NAME kvg_core_size
     COMMAND ${CMAKE_COMMAND} -DFILE=${KVG_WEB_OUTPUT_DIR}/kvgcore.js -DLIMIT=${KVG_CORE_SIZE_LIMIT}
