@@ -27,6 +27,16 @@ BENCHMARK_CAPTURE(BM_RoundByPattern, resistor, kvg::pattern::kResistor);
 BENCHMARK_CAPTURE(BM_RoundByPattern, two_decimals, kvg::pattern::kTwoDecimals);
 BENCHMARK_CAPTURE(BM_RoundByPattern, charge_lsb, kvg::pattern::kChargeLsb);
 
+// A value at a tie of its last decimal takes the digit path, not the fast one.
+void BM_RoundByPatternAtATie(benchmark::State& state) {
+  double value = 2.675;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(kvg::RoundByPattern(value, kvg::pattern::kTwoDecimals));
+  }
+}
+BENCHMARK(BM_RoundByPatternAtATie);
+
 void BM_NumberText(benchmark::State& state) {
   double value = 15.259;
   for (auto _ : state) {

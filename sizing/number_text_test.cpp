@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <locale>
@@ -121,7 +122,7 @@ TEST(RoundByPattern, RoundsToThePatternsDecimals) {
 }
 
 // Away from ties the rounding must agree with rounding the double's exact
-// binary value, which to_chars does with a given precision.
+// binary value, which printf does with a given precision.
 TEST(RoundByPattern, AgreesWithExactRoundingAwayFromTies) {
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> exponent(-5, 16);
@@ -131,9 +132,8 @@ TEST(RoundByPattern, AgreesWithExactRoundingAwayFromTies) {
     const double x = std::pow(10.0, exponent(random)) * (i % 2 ? -1 : 1);
     const int decimals = decimalsOf(random);
     const std::string pattern = decimals ? "###0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
-    double exact = 0;
-    std::from_chars(buffer, end, exact);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
+    double exact = std::strtod(buffer, nullptr);
     if (exact == 0) exact = 0;  // -0 shows as 0
     const double rounded = RoundByPattern(x, pattern);
     if (rounded != exact) {
@@ -242,15 +242,15 @@ class LocaleRestorer {
 TEST(NumberTextLocale, IgnoresACommaDecimalLocale) {
   const LocaleRestorer restorer;
   const char* found = nullptr;
+  // Some C libraries accept every locale name and keep "." all the same.
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
-    if (std::setlocale(LC_ALL, name)) {
+    if (std::setlocale(LC_ALL, name) && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
       found = name;
       break;
     }
   }
   if (!found) GTEST_SKIP() << "no comma-decimal locale installed (CI generates de_DE.UTF-8)";
   std::locale::global(std::locale(found));
-  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
   EXPECT_EQ(ReadNumber("1.5"), 1.5);
   EXPECT_EQ(ReadNumber("1,5"), 1);

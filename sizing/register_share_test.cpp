@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <utility>
 
 namespace kvg {
 namespace {
+
+// A double's bits, so -0 and 0 differ (the WebAssembly build's libc++ has no std::bit_cast).
+std::uint64_t Bits(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 // The window's scale runs from 720 to 10680 twips.
 constexpr double kSpan = 10680.0f - 720.0f;
@@ -94,7 +101,7 @@ TEST(RegisterShare, GivesTheBarAndThePercentageAsTheirFormulaToTheBit) {
       const Outcome<double> figure = share ? share->Of(span) : Outcome<double>(share.failure());
       ASSERT_EQ(static_cast<bool>(figure), !fails) << acr << " / " << capacity << " over " << span;
       if (fails) continue;
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(*figure), std::bit_cast<std::uint64_t>(formula))
+      ASSERT_EQ(Bits(*figure), Bits(formula))
           << acr << " / " << capacity << " over " << span;
       ASSERT_EQ(static_cast<float>(*figure), static_cast<float>(formula));
       proportional += headroom >= 0;

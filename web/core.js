@@ -1,0 +1,146 @@
+// The sizing core for the page and its tests: the window's two commands and
+// the number text rules, computed by the C++ core compiled to WebAssembly.
+// Every figure is written by the core; nothing here formats a number.
+//   const core = await loadCore();
+//   core.sizeIdeal('100', '1000', 720, 10680).writes[0]
+//     -> ['SnsRLbl', 'Sense Resistor (mOhm): 500']
+import createKvgCore from './kvgcore.js';
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+function requireFinite(value, name) {
+  if (typeof value !== 'number' || !Number.isFinite(value)) {
+    throw new TypeError(`${name} must be a finite number, not ${value}`);
+  }
+}
+
+// Small inputs are copied into one reused block of the heap; larger ones
+// get a block of their own, freed after the call.
+const SCRATCH_BYTES = 64 * 1024;
+
+export async function loadCore() {
+  const wasm = await createKvgCore();
+  // The heap may grow during any call, which replaces its view: look it up each time.
+  const heap = () => wasm.HEAPU8;
+  const scratch = wasm._malloc(SCRATCH_BYTES) >>> 0;
+
+  const textAt = (pointer, size) => decoder.decode(heap().subarray(pointer, pointer + size));
+  const asciiAt = (pointer) => textAt(pointer, heap().indexOf(0, pointer) - pointer);
+
+  // Writes a text as UTF-8 (a NUL included) at pointer, which has room for
+  // three bytes per UTF-16 unit; gives the bytes written.
+  function writeText(text, pointer) {
+    const bytes = heap();
+    for (let i = 0; i < text.length; ++i) {
+      const unit = text.charCodeAt(i);
+      if (unit >= 0x80) return encoder.encodeInto(text, bytes.subarray(pointer, pointer + 3 * text.length)).written;
+      bytes[pointer + i] = unit;
+    }
+    return text.length;
+  }
+
+  // Copies the texts into the heap and calls with a pointer and a byte count
+  // for each. Large texts are encoded first, so their block is no larger
+  // than their bytes, and the block is freed whatever happens.
+  function withTexts(texts, call) {
+    texts = texts.map(String);
+    const args = [];
+    if (texts.reduce((sum, text) => sum + 3 * text.length, 0) <= SCRATCH_BYTES) {
+      let at = scratch;
+      for (const text of texts) {
+        const size = writeText(text, at);
+        args.push(at, size);
+        at += size;
+      }
+      return call(...args);
+    }
+    const encoded = texts.map((text) => encoder.encode(text));
+    const block = wasm._malloc(Math.max(1, encoded.reduce((sum, bytes) => sum + bytes.length, 0))) >>> 0;
+    if (block === 0) throw new RangeError('Not enough memory for the texts to size');
+    try {
+      let at = block;
+      for (const bytes of encoded) {
+        heap().set(bytes, at);
+        args.push(at, bytes.length);
+        at += bytes.length;
+      }
+      return call(...args);
+    } finally {
+      wasm._free(block);
+    }
+  }
+
+  // The core writes its result as one record (see web/core/kvgcore.cpp),
+  // decoded at once and cut by the lengths it gives.
+  function takeResult(pointer) {
+    try {
+      const record = textAt(wasm._kvg_result_record(pointer) >>> 0, wasm._kvg_result_record_size(pointer));
+      let at = 0;
+      const field = (end) => {
+        const stop = record.indexOf(end, at);
+        const value = record.slice(at, stop);
+        at = stop + 1;
+        return value;
+      };
+      const text = () => {
+        const units = Number(field(':'));
+        at += units;
+        return record.slice(at - units, at);
+      };
+      const stopped = field(';') === '1';
+      const slot = field(';');
+      const count = Number(field(';'));
+      const failed = field(';') === '1';
+      const writes = [];
+      for (let i = 0; i < count; ++i) writes.push([field(','), text()]);
+      return {
+        stopped,
+        writes,
+        markerSlot: slot === '' ? null : Number(slot),
+        barWidthTwips: wasm._kvg_result_bar_reached(pointer) ? wasm._kvg_result_bar_width(pointer) : null,
+        failure: failed ? text() : null,
+      };
+    } finally {
+      wasm._kvg_result_free(pointer);
+    }
+  }
+
+  return {
+    sizeIdeal(currentText, capacityText, line1X1, line1X2) {
+      requireFinite(line1X1, 'line1X1');
+      requireFinite(line1X2, 'line1X2');
+      return takeResult(withTexts([currentText, capacityText],
+        (current, currentSize, capacity, capacitySize) =>
+          wasm._kvg_size_ideal(current, currentSize, capacity, capacitySize, line1X1, line1X2) >>> 0));
+    },
+
+    sizeAdjusted(resistorText, preScalerText, capacityText, line1X1, line1X2) {
+      requireFinite(line1X1, 'line1X1');
+      requireFinite(line1X2, 'line1X2');
+      return takeResult(withTexts([resistorText, preScalerText, capacityText],
+        (resistor, resistorSize, preScaler, preScalerSize, capacity, capacitySize) =>
+          wasm._kvg_size_adjusted(resistor, resistorSize, preScaler, preScalerSize, capacity, capacitySize,
+            line1X1, line1X2) >>> 0));
+    },
+
+    readNumber(text) {
+      return withTexts([text], (pointer, size) => wasm._kvg_read_number(pointer, size));
+    },
+
+    roundByPattern(value, pattern) {
+      if (typeof value !== 'number') throw new TypeError(`value must be a number, not ${value}`);
+      return withTexts([pattern], (pointer, size) => wasm._kvg_round_by_pattern(value, pointer, size));
+    },
+
+    numberText(value) {
+      requireFinite(value, 'value');
+      return asciiAt(wasm._kvg_number_text(value) >>> 0);
+    },
+
+    // The WebAssembly heap's size in bytes, for tests that check memory is given back.
+    heapBytes() {
+      return heap().length;
+    },
+  };
+}

@@ -1,0 +1,260 @@
+// What the page gets from web/core.js: the window's writes in the window's
+// order, the arrow, the bar, the warning, and texts that cross the boundary
+// unharmed.
+import assert from 'node:assert/strict';
+import { before, describe, test } from 'node:test';
+
+import { loadBuiltCore } from './load_core.mjs';
+
+// Line1's ends as laid out: a span of 9960 twips.
+const X1 = 720;
+const X2 = 10680;
+
+let core;
+before(async () => {
+  core = await loadBuiltCore();
+});
+
+const names = (result) => result.writes.map(([name]) => name);
+const lastText = (result, name) => result.writes.findLast(([control]) => control === name)?.[1];
+
+describe('sizeIdeal', () => {
+  test('the road of one request writes every figure in the window\'s order', () => {
+    assert.deepEqual(core.sizeIdeal('100', '1000', X1, X2), {
+      stopped: false,
+      writes: [
+        ['SnsRLbl', 'Sense Resistor (mOhm): 500'],
+        ['SnsRtxt', '500'],
+        ['SnsRCalcLbl', 'Sense Resistor (mOhm): 500'],
+        ['PreSclrLbl', 'Ideal Pre-Scaler M: 229.78'],
+        ['PreSclrComb', '128'],
+        // Beyond 5.5 h the resistor is recomputed from the capacity and written again.
+        ['SnsRLbl', 'Sense Resistor (mOhm): 278.53'],
+        ['SnsRtxt', '278.53'],
+        ['SnsRCalcLbl', 'Sense Resistor (mOhm): 278.53'],
+        ['PreSclrCalcLbl', 'Pre-Scaler M: 128'],
+        ['ChrgLSBlbl', 'Charge LSB (uAh): 15.259'],
+        ['ACRLbl', 'Actual Full Scale ACR (mAh): 999.99'],
+        ['BattCapLbl', 'Battery Capacity (mAh): 1000'],
+      ],
+      markerSlot: 8,
+      barWidthTwips: 9960,
+      failure: null,
+    });
+  });
+
+  // current, capacity, resistor, ideal M, M, slot, charge LSB, ACR, bar
+  const cases = [
+    ['1000', '40', '50', '0.92', '1', 0, '0.664', '43.52', (9960 * 40) / 43.52],
+    ['2000', '100', '25', '1.15', '2', 1, '2.656', '174.08', (9960 * 100) / 174.08],
+    ['1000', '100', '50', '2.3', '4', 2, '2.656', '174.08', 5721.51],
+    ['50', '10', '1000', '4.6', '8', 3, '0.266', '17.41', (9960 * 10) / 17.41],
+    ['200', '100', '250', '11.49', '16', 4, '2.125', '139.26', (9960 * 100) / 139.26],
+    ['100', '100', '500', '22.98', '32', 5, '2.125', '139.26', (9960 * 100) / 139.26],
+    ['300', '500', '166.67', '38.3', '64', 6, '12.75', '835.57', (9960 * 500) / 835.57],
+    ['100', '550', '500', '126.38', '128', 7, '8.5', '557.06', 9833.77],
+    ['100', '550.01', '506.41', '126.38', '128', 8, '8.392', '550', 9960],
+    ['100', '0.0', '500', '0', '1', 0, '0.066', '4.35', 0],
+    ['100mA', '1000mAh', '278.53', '229.78', '128', 8, '15.259', '999.99', 9960],
+  ];
+  for (const [current, capacity, resistor, idealM, m, slot, lsb, acr, bar] of cases) {
+    test(`${current} and ${capacity} give slot ${slot}`, () => {
+      const result = core.sizeIdeal(current, capacity, X1, X2);
+      const rewritten = slot === 8 ? ['SnsRLbl', 'SnsRtxt', 'SnsRCalcLbl'] : [];
+      assert.deepEqual(names(result), [
+        'SnsRLbl', 'SnsRtxt', 'SnsRCalcLbl', 'PreSclrLbl', 'PreSclrComb', ...rewritten,
+        'PreSclrCalcLbl', 'ChrgLSBlbl', 'ACRLbl', 'BattCapLbl',
+      ]);
+      assert.equal(lastText(result, 'SnsRLbl'), `Sense Resistor (mOhm): ${resistor}`);
+      assert.equal(lastText(result, 'SnsRtxt'), resistor);
+      assert.equal(lastText(result, 'SnsRCalcLbl'), `Sense Resistor (mOhm): ${resistor}`);
+      assert.equal(lastText(result, 'PreSclrLbl'), `Ideal Pre-Scaler M: ${idealM}`);
+      assert.equal(lastText(result, 'PreSclrComb'), m);
+      assert.equal(lastText(result, 'PreSclrCalcLbl'), `Pre-Scaler M: ${m}`);
+      assert.equal(lastText(result, 'ChrgLSBlbl'), `Charge LSB (uAh): ${lsb}`);
+      assert.equal(lastText(result, 'ACRLbl'), `Actual Full Scale ACR (mAh): ${acr}`);
+      assert.equal(lastText(result, 'BattCapLbl'), `Battery Capacity (mAh): ${capacity}`);
+      assert.equal(result.markerSlot, slot);
+      assert.ok(Math.abs(result.barWidthTwips - bar) < 0.01, `bar ${result.barWidthTwips}, not ${bar}`);
+      assert.equal(result.failure, null);
+      assert.equal(result.stopped, false);
+    });
+  }
+
+  test('the guard stops on an empty or "0" box, and only on those', () => {
+    for (const [current, capacity] of [['', '1000'], ['0', '1000'], ['100', ''], ['100', '0'], ['0', '']]) {
+      assert.deepEqual(core.sizeIdeal(current, capacity, X1, X2),
+        { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, failure: null },
+        `"${current}", "${capacity}"`);
+    }
+    for (const current of ['0.0', '00', 'abc', ' 0', '1e999']) {
+      const result = core.sizeIdeal(current, '1000', X1, X2);
+      assert.equal(result.stopped, false, current);
+      assert.deepEqual(result.writes, [], current);
+      assert.equal(result.markerSlot, null);
+      assert.match(result.failure, /^A maximum current of /, current);
+      assert.doesNotMatch(result.failure, /inf|nan/i);
+    }
+    assert.equal(core.sizeIdeal('0.0', '1000', X1, X2).failure,
+      'A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current other than 0.');
+  });
+
+  test('a resistor that rounds to 0 keeps the figures before the charge LSB and its arrow', () => {
+    const result = core.sizeIdeal('100000000', '1000', X1, X2);
+    assert.deepEqual(result.writes, [
+      ['SnsRLbl', 'Sense Resistor (mOhm): 0'],
+      ['SnsRtxt', '0'],
+      ['SnsRCalcLbl', 'Sense Resistor (mOhm): 0'],
+      ['PreSclrLbl', 'Ideal Pre-Scaler M: 0'],
+      ['PreSclrComb', '1'],
+      ['PreSclrCalcLbl', 'Pre-Scaler M: 1'],
+    ]);
+    assert.equal(result.markerSlot, 0);
+    assert.equal(result.barWidthTwips, null);
+    assert.match(result.failure, /rounds to 0 mOhm/);
+  });
+
+  test('an empty register writes every caption, then fails before the bar', () => {
+    const result = core.sizeIdeal('0.1', '0.0', X1, X2);
+    assert.deepEqual(result.writes.slice(-3), [
+      ['ChrgLSBlbl', 'Charge LSB (uAh): 0'],
+      ['ACRLbl', 'Actual Full Scale ACR (mAh): 0'],
+      ['BattCapLbl', 'Battery Capacity (mAh): 0.0'],
+    ]);
+    assert.equal(result.markerSlot, 0);
+    assert.equal(result.barWidthTwips, null);
+    assert.match(result.failure, /capacity bar cannot be drawn/);
+  });
+
+  test('a width beyond the float range is held at its edge, as the window holds it', () => {
+    const floatMax = 3.4028234663852886e38;
+    assert.equal(core.sizeIdeal('100', '-1e300', X1, X2).barWidthTwips, -floatMax);
+    assert.equal(core.sizeIdeal('-100', '-1e300', X1, X2).barWidthTwips, floatMax);
+    assert.equal(core.sizeIdeal('100', '-1e300', X1, X2).failure, null);
+  });
+
+  test('the bar spans the line ends it is given', () => {
+    assert.equal(core.sizeIdeal('100', '1000', 0, 100).barWidthTwips, 100);
+    assert.ok(Math.abs(core.sizeIdeal('1000', '100', 100, 200).barWidthTwips - 57.445) < 0.001);
+  });
+});
+
+describe('sizeAdjusted', () => {
+  test('after the road of one request it gives the current the resistor allows', () => {
+    assert.deepEqual(core.sizeAdjusted('278.53', '128', '1000', X1, X2), {
+      stopped: false,
+      writes: [
+        ['MaxIlbl', 'Maximum Current (mA): 179.51'],
+        ['ImaxTxt', '179.51'],
+        ['ChrgLSBlbl', 'Charge LSB (uAh): 15.259'],
+        ['ACRLbl', 'Actual Full Scale ACR (mAh): 999.99'],
+        ['BattCapLbl', 'Battery Capacity (mAh): 1000'],
+      ],
+      markerSlot: null,
+      barWidthTwips: 9960,
+      failure: null,
+    });
+  });
+
+  // resistor, M, capacity, current, charge LSB, ACR, bar
+  const cases = [
+    ['250', '32', '200', '200', '4.25', '278.53', (9960 * 200) / 278.53],
+    ['500', '128', '', '100', '8.5', '557.06', 0],
+    ['500', '1', '', '100', '0.066', '4.35', 0],
+    ['500mOhm', '4', '10', '100', '0.266', '17.41', (9960 * 10) / 17.41],
+  ];
+  for (const [resistor, m, capacity, current, lsb, acr, bar] of cases) {
+    test(`${resistor} at M=${m} with capacity "${capacity}"`, () => {
+      const result = core.sizeAdjusted(resistor, m, capacity, X1, X2);
+      assert.deepEqual(result.writes, [
+        ['MaxIlbl', `Maximum Current (mA): ${current}`],
+        ['ImaxTxt', current],
+        ['ChrgLSBlbl', `Charge LSB (uAh): ${lsb}`],
+        ['ACRLbl', `Actual Full Scale ACR (mAh): ${acr}`],
+        ['BattCapLbl', `Battery Capacity (mAh): ${capacity}`],
+      ]);
+      assert.equal(result.markerSlot, null);
+      assert.ok(Math.abs(result.barWidthTwips - bar) < 0.01, `bar ${result.barWidthTwips}, not ${bar}`);
+      assert.equal(result.failure, null);
+    });
+  }
+
+  test('only the resistor is guarded', () => {
+    for (const resistor of ['', '0']) {
+      assert.deepEqual(core.sizeAdjusted(resistor, '128', '1000', X1, X2),
+        { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, failure: null });
+    }
+    assert.equal(core.sizeAdjusted('500', '128', '0', X1, X2).stopped, false);
+    for (const resistor of ['0.0', '00', ' 0']) {
+      const result = core.sizeAdjusted(resistor, '128', '1000', X1, X2);
+      assert.deepEqual(result.writes, [], resistor);
+      assert.ok(result.failure.length > 0, resistor);
+    }
+  });
+
+  test('an empty register fails after the captions, before the bar', () => {
+    const result = core.sizeAdjusted('900000', '1', '0', X1, X2);
+    assert.deepEqual(result.writes, [
+      ['MaxIlbl', 'Maximum Current (mA): 0.06'],
+      ['ImaxTxt', '0.06'],
+      ['ChrgLSBlbl', 'Charge LSB (uAh): 0'],
+      ['ACRLbl', 'Actual Full Scale ACR (mAh): 0'],
+      ['BattCapLbl', 'Battery Capacity (mAh): 0'],
+    ]);
+    assert.equal(result.barWidthTwips, null);
+    assert.match(result.failure, /capacity bar cannot be drawn/);
+  });
+});
+
+describe('texts across the boundary', () => {
+  test('any Unicode, a NUL included, comes back exactly as typed', () => {
+    const capacity = '1000 mAh\u0000 µΩ ✓ 🔋 \u202f';
+    const result = core.sizeIdeal('100', capacity, X1, X2);
+    assert.equal(lastText(result, 'BattCapLbl'), `Battery Capacity (mAh): ${capacity}`);
+    assert.equal(result.failure, null);
+    assert.equal(core.readNumber('5\u00007'), 5);
+  });
+
+  test('a long quoted input is cut between characters, never inside one', () => {
+    for (const current of ['é'.repeat(40), '🔋'.repeat(40), `x${'€'.repeat(40)}`]) {
+      const { failure } = core.sizeIdeal(current, '1000', X1, X2);
+      assert.ok(failure.startsWith(`A maximum current of ${current.slice(0, 4)}`), failure);
+      assert.ok(!failure.includes('\ufffd'), failure);
+      assert.ok(failure.includes('...'), failure);
+    }
+  });
+
+  test('a huge pasted text is sized and its memory given back, call after call', () => {
+    const capacity = `1000 ${'x'.repeat(4 * 1024 * 1024)}`;
+    const huge = `1${'0'.repeat(4 * 1024 * 1024)}`;
+    const sizeBoth = () => [core.sizeIdeal('100', capacity, X1, X2), core.sizeAdjusted(huge, '128', huge, X1, X2)];
+    sizeBoth();
+    const heapAfterOne = core.heapBytes();
+    let ideal, adjusted;
+    for (let i = 0; i < 20; ++i) [ideal, adjusted] = sizeBoth();
+    assert.equal(core.heapBytes(), heapAfterOne);
+    assert.equal(lastText(ideal, 'BattCapLbl'), `Battery Capacity (mAh): ${capacity}`);
+    assert.equal(ideal.markerSlot, 8);
+    assert.equal(ideal.failure, null);
+    assert.match(adjusted.failure, /too large/);
+  });
+
+  test('bad arguments are refused in JavaScript, before the core sees them', () => {
+    assert.throws(() => core.sizeIdeal('100', '1000', NaN, X2), TypeError);
+    assert.throws(() => core.sizeAdjusted('500', '128', '1000', X1, undefined), TypeError);
+    assert.throws(() => core.numberText(Infinity), TypeError);
+    assert.throws(() => core.roundByPattern('1.5', '0'), TypeError);
+  });
+
+  test('the number rules come straight from the core', () => {
+    assert.equal(core.readNumber('  12.5mA'), 12.5);
+    assert.equal(core.readNumber('-1e999'), -Infinity);
+    assert.equal(core.roundByPattern(2.675, '####0.00'), 2.68);
+    assert.ok(Object.is(core.roundByPattern(-0.001, '####0.00'), 0));
+    assert.equal(core.roundByPattern(Infinity, '####0.00'), Infinity);
+    assert.equal(core.numberText(-0), '0');
+    assert.equal(core.numberText(5e24), '5E+24');
+    assert.equal(core.numberText(1e-7), '1E-07');
+    assert.equal(core.numberText(999999999999999.9), '999999999999999.9');
+  });
+});

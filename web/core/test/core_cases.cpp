@@ -1,0 +1,232 @@
+// Writes seeded random cases with the native build's answers, one JSON object
+// per line, for differential.test.mjs to put to the WebAssembly build:
+//   core_cases [count per kind] [seed]
+// Numbers cross as the hex of their bits, so -0, denormals and infinities
+// compare exactly; texts are valid UTF-8 and may hold NULs.
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "sizing/number_text.h"
+#include "web/core/commands.h"
+
+namespace kvg {
+namespace {
+
+std::string Quote(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      (quoted += '\\') += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      std::array<char, 8> escape{};
+      std::snprintf(escape.data(), escape.size(), "\\u%04x", c);
+      quoted += escape.data();
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+std::string Bits(double value) {
+  std::array<char, 20> hex{};
+  std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+  return Quote(hex.data());
+}
+
+// The shown text of a finite value, null for the rest (no text is written for them).
+std::string Shown(double value) { return std::isfinite(value) ? Quote(NumberText(value)) : "null"; }
+
+std::string Json(const CommandResult& result) {
+  std::string json = "{\"stopped\":" + std::string(result.stopped ? "true" : "false") + ",\"writes\":[";
+  for (std::size_t i = 0; i < result.writes.size(); ++i) {
+    if (i) json += ',';
+    json += "[" + Quote(result.writes[i].first) + "," + Quote(result.writes[i].second) + "]";
+  }
+  json += "],\"markerSlot\":" + (result.markerSlot < 0 ? std::string("null") : std::to_string(result.markerSlot));
+  json += ",\"barWidthTwips\":" + (result.barReached ? Bits(result.barWidthTwips) : std::string("null"));
+  json += ",\"failure\":" + (result.failed ? Quote(result.failure) : std::string("null")) + "}";
+  return json;
+}
+
+class Generator {
+ public:
+  explicit Generator(std::uint64_t seed) : random_(seed) {}
+
+  // Doubles of every kind: any bit pattern, every magnitude, and values at
+  // and next to the ties of every number of decimals.
+  double Value() {
+    double value = 0;
+    do value = AnyValue(); while (!std::isfinite(value));
+    return value;
+  }
+
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  // Texts a person might type or paste: numbers in every form, long digit
+  // strings, ties written out, and junk.
+  std::string Text() {
+    switch (Below(6)) {
+      case 0:
+        return Junk();
+      case 1:
+        return Printed(Value());
+      case 2:
+        return LongDigits();
+      case 3:
+        return TieText();
+      case 4:
+        return Blanks() + Printed(std::pow(10.0, std::uniform_real_distribution<double>(-4, 7)(random_))) + Junk();
+      default: {
+        static constexpr std::array<const char*, 12> kPlain = {"", "0", " 0", "0.0", "00", "abc", "100", "1000",
+                                                               "1e999", "-1e999", "1e-999", "128"};
+        return kPlain[static_cast<std::size_t>(Below(kPlain.size()))];
+      }
+    }
+  }
+
+  std::string Pattern() {
+    static constexpr std::array<const char*, 8> kPatterns = {"###0.00", "####0.00", "####0.000", "0",
+                                                             "#0",      "0.0####",  "0.00000000", "##0.0"};
+    return kPatterns[static_cast<std::size_t>(Below(kPatterns.size()))];
+  }
+
+  std::string PreScalerText() {
+    static constexpr std::array<const char*, 11> kTexts = {"1", "2", "4", "8", "16", "32", "64", "128", "", "3", "1e400"};
+    return Below(4) ? kTexts[static_cast<std::size_t>(Below(kTexts.size()))] : Text();
+  }
+
+ private:
+  double AnyValue() {
+    switch (Below(4)) {
+      case 0:
+        return std::bit_cast<double>(random_());
+      case 1:
+        return Signed(std::pow(10.0, std::uniform_real_distribution<double>(-330, 310)(random_)));
+      case 2:
+        return Signed(std::pow(10.0, std::uniform_real_distribution<double>(-8, 17)(random_)));
+      default: {
+        const double units = static_cast<double>(std::uniform_int_distribution<long long>(0, 1LL << Below(54))(random_));
+        double tie = (units + 0.5) / std::pow(10.0, Below(9));
+        for (int steps = Below(7) - 3; steps != 0; steps += steps < 0 ? 1 : -1) {
+          tie = std::nextafter(tie, steps < 0 ? 0.0 : std::numeric_limits<double>::infinity());
+        }
+        return Signed(tie);
+      }
+    }
+  }
+
+  double Signed(double value) { return Below(2) ? -value : value; }
+
+  std::string Blanks() { return std::string(static_cast<std::size_t>(Below(3)), Below(2) ? ' ' : '\t'); }
+
+  std::string Printed(double value) {
+    std::array<char, 400> buffer{};
+    static constexpr std::array<const char*, 3> kForms = {"%.*g", "%.*e", "%.*f"};
+    const char* form = kForms[static_cast<std::size_t>(Below(3))];
+    const int precision = Below(26);
+    if (form[3] == 'f' && std::fabs(value) > 1e30) form = "%.*e";
+    std::snprintf(buffer.data(), buffer.size(), form, precision, value);
+    std::string text = buffer.data();
+    if (Below(4) == 0) text = "+" + text;
+    return text;
+  }
+
+  std::string LongDigits() {
+    std::string text(static_cast<std::size_t>(Below(40)), '0');
+    const int digits = 1 + Below(Below(8) ? 40 : 3000);
+    for (int i = 0; i < digits; ++i) text += static_cast<char>('0' + Below(10));
+    if (Below(2)) text.insert(static_cast<std::size_t>(Below(static_cast<int>(text.size()) + 1)), ".");
+    if (Below(2)) text += (Below(2) ? "e" : "E-") + std::to_string(Below(700));
+    return text;
+  }
+
+  // "2.675", "0.0049999999999999", "1.0005000000000001" and the like.
+  std::string TieText() {
+    std::string text = std::to_string(Below(100000)) + "." + std::string(static_cast<std::size_t>(Below(4)), '0');
+    for (int i = Below(3); i > 0; --i) text += static_cast<char>('0' + Below(10));
+    switch (Below(3)) {
+      case 0: return text + "5";
+      case 1: return text + "4" + std::string(static_cast<std::size_t>(10 + Below(10)), '9');
+      default: return text + "5" + std::string(static_cast<std::size_t>(10 + Below(10)), '0') + "1";
+    }
+  }
+
+  std::string Junk() {
+    static constexpr std::array<std::string_view, 24> kPieces = {
+        "0", "1", "5", "9", ".", "e", "E", "+", "-", " ", "\t", ",", "x", "mA", "\xc2\xb5",  // µ
+        "\xce\xa9",                                                                          // Ω
+        "\xe2\x80\xaf",                                                                      // a narrow no-break space
+        "\xf0\x9f\x94\x8b",                                                                  // a battery
+        std::string_view("\0", 1), "inf", "nan", "0x", "\"", "\\"};
+    std::string text;
+    for (int i = Below(16); i > 0; --i) text += kPieces[static_cast<std::size_t>(Below(kPieces.size()))];
+    return text;
+  }
+
+  std::mt19937_64 random_;
+};
+
+// The span of the capacity bar: mostly the window's own, sometimes another.
+std::pair<double, double> LineEnds(Generator& generator) {
+  if (generator.Below(4)) return {720, 10680};
+  return {generator.Value(), generator.Value()};
+}
+
+}  // namespace
+}  // namespace kvg
+
+int main(int argc, char** argv) {
+  using namespace kvg;
+  const long count = argc > 1 ? std::atol(argv[1]) : 25000;
+  Generator generator(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261231);
+  std::string line;
+  const auto emit = [&line] {
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+  };
+  for (long i = 0; i < count; ++i) {
+    const std::string text = generator.Text();
+    const double read = ReadNumber(text);
+    line = "{\"kind\":\"read\",\"text\":" + Quote(text) + ",\"bits\":" + Bits(read) + ",\"shown\":" + Shown(read) + "}";
+    emit();
+
+    const double value = generator.Value();
+    const std::string pattern = generator.Pattern();
+    const double rounded = RoundByPattern(value, pattern);
+    line = "{\"kind\":\"round\",\"value\":" + Bits(value) + ",\"pattern\":" + Quote(pattern) +
+           ",\"bits\":" + Bits(rounded) + ",\"shown\":" + Shown(rounded) + "}";
+    emit();
+
+    const double written = generator.Value();
+    line = "{\"kind\":\"text\",\"value\":" + Bits(written) + ",\"shown\":" + Shown(written) + "}";
+    emit();
+
+    const std::string current = generator.Text();
+    const std::string capacity = generator.Text();
+    auto [x1, x2] = LineEnds(generator);
+    line = "{\"kind\":\"ideal\",\"current\":" + Quote(current) + ",\"capacity\":" + Quote(capacity) +
+           ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) + ",\"result\":" + Json(SizeIdeal(current, capacity, x1, x2)) +
+           "}";
+    emit();
+
+    const std::string resistor = generator.Text();
+    const std::string preScaler = generator.PreScalerText();
+    const std::string adjustedCapacity = generator.Text();
+    std::tie(x1, x2) = LineEnds(generator);
+    line = "{\"kind\":\"adjusted\",\"resistor\":" + Quote(resistor) + ",\"preScaler\":" + Quote(preScaler) +
+           ",\"capacity\":" + Quote(adjustedCapacity) + ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) +
+           ",\"result\":" + Json(SizeAdjusted(resistor, preScaler, adjustedCapacity, x1, x2)) + "}";
+    emit();
+  }
+  return std::ferror(stdout) ? 1 : 0;
+}

@@ -1,0 +1,51 @@
+# The sizing core in WebAssembly as a sub-build of the root build: emcmake
+# configures web/core, and its output lands in ${CMAKE_BINARY_DIR}/web as
+# kvgcore.js (the core with the wasm inside) and core.js (its ES module).
+include(ExternalProject)
+
+set(KVG_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/web")
+set(KVG_WASM_BINARY_DIR "${CMAKE_BINARY_DIR}/web-core")
+set(KVG_WASM_JOBS 2 CACHE STRING "Parallel jobs of the WebAssembly sub-build")
+# Debian's emscripten needs Debian's node modules. The sub-build runs its own
+# jobs; MAKEFLAGS would hand it the root build's jobserver.
+set(kvg_emscripten_env ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS NODE_PATH=/usr/share/nodejs)
+
+ExternalProject_Add(kvg_wasm_core
+  SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}"
+  BINARY_DIR "${KVG_WASM_BINARY_DIR}"
+  CONFIGURE_COMMAND ${kvg_emscripten_env} ${KVG_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
+    -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=MinSizeRel -DKVG_WASM_OUTPUT_DIR=${KVG_WEB_OUTPUT_DIR}
+    -DKVG_WASM_TESTS=${BUILD_TESTING}
+  BUILD_COMMAND ${kvg_emscripten_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel ${KVG_WASM_JOBS}
+  INSTALL_COMMAND ""
+  # The sub-build knows its own dependencies (sizing/ among them); let it decide each time.
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS "${KVG_WEB_OUTPUT_DIR}/kvgcore.js" "${KVG_WEB_OUTPUT_DIR}/core.js"
+  USES_TERMINAL_BUILD ON)
+
+if(BUILD_TESTING)
+  find_program(KVG_NODE node REQUIRED)
+  # The core's own test tables, compiled to WebAssembly and run by node.
+  add_test(NAME kvg_sizing_tests_wasm COMMAND ${KVG_NODE} "${KVG_WASM_BINARY_DIR}/sizing/kvg_sizing_tests.js")
+endif()
+
+if(BUILD_TESTING)
+  # The same commands built natively, for the differential against the wasm build.
+  add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/kvgcore.cpp")
+  target_link_libraries(kvg_core_commands PUBLIC kvg_sizing kvg_form PRIVATE kvg::warnings)
+  add_executable(kvg_core_cases "${CMAKE_CURRENT_LIST_DIR}/test/core_cases.cpp")
+  target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands kvg::warnings)
+
+  set(kvg_core_tests "${CMAKE_CURRENT_LIST_DIR}/test")
+  add_test(NAME kvg_core_js COMMAND ${KVG_NODE} --test "${kvg_core_tests}/core.test.mjs")
+  add_test(NAME kvg_core_differential COMMAND ${KVG_NODE} --test "${kvg_core_tests}/differential.test.mjs")
+  set_tests_properties(kvg_core_js kvg_core_differential PROPERTIES
+    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>")
+
+  # The page loads the core whole, within its weight of 250 kB with the chart
+  # and fonts; the core weighed 67.1 kB when this limit was set.
+  set(KVG_CORE_SIZE_LIMIT 90000 CACHE STRING "Largest kvgcore.js in bytes")
+  add_test(NAME kvg_core_size
+    COMMAND ${CMAKE_COMMAND} -DFILE=${KVG_WEB_OUTPUT_DIR}/kvgcore.js -DLIMIT=${KVG_CORE_SIZE_LIMIT}
+            -P "${kvg_core_tests}/check_size.cmake")
+endif()
