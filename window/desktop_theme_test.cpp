@@ -98,4 +98,4 @@ int main(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "desktop_test.moc"
+#include "desktop_theme_test.moc"
