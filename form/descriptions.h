@@ -17,6 +17,9 @@ static_assert(chip::kHourBoundary == 5.5, "kBoundary names the chip's hour bound
 
 inline constexpr std::string_view kArrowPrefix = "Arrow at ";
 inline constexpr std::string_view kNoArrow = "No arrow shown";
+// Before the first sizing the laid-out arrow and bar stand for no result.
+inline constexpr std::string_view kNoPrescalerYet = "No prescaler chosen yet";
+inline constexpr std::string_view kNoBatteryYet = "No battery sized yet";
 
 // The chart segment a slot's arrow points at (0 <= slot < kMarkerSlots).
 inline std::string MarkerTarget(int slot) {

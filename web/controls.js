@@ -31,11 +31,15 @@ export function shownSlots() {
   return shown;
 }
 
+// The laid-out arrow stands for no result until a command first hides it.
+let markersPlaced = false;
+
 // The chart's text alternative says which arrow stands over it.
 function describeMarkers() {
   const shown = shownSlots();
-  const where =
-    shown.length === 0
+  const where = !markersPlaced
+    ? form.noPrescalerYet
+    : shown.length === 0
       ? form.noArrow
       : shown.length === 1
         ? form.arrowPrefix + form.markerTargets[shown[0]]
@@ -46,6 +50,7 @@ function describeMarkers() {
 export function hideAllMarkers() {
   for (let slot = 0; slot < form.markerTargets.length; ++slot)
     for (const line of arrowLines(slot)) line.setAttribute('visibility', 'hidden');
+  markersPlaced = true;
   describeMarkers();
 }
 
@@ -72,6 +77,7 @@ export function setBarWidth(twips) {
   const [x1, x2] = scaleSpan();
   const share = twips > 0 ? Math.min(100, (100 * twips) / (x2 - x1)) : 0;
   bar.setAttribute('aria-valuenow', share.toFixed(1));
+  bar.removeAttribute('aria-valuetext');
 }
 
 export function initialiseControls() {

@@ -144,7 +144,8 @@ std::string ControlHtml(const Control& c) {
       break;
     case Kind::Shape:
       out << "<div" << Common(c) << " role=\"meter\" aria-label=\"" << Html(c.accessibleName)
-          << "\" aria-valuemin=\"0\" aria-valuemax=\"100\" aria-valuenow=\"100\" data-width-twips=\"" << c.rect.width
+          << "\" aria-valuemin=\"0\" aria-valuemax=\"100\" aria-valuetext=\"" << Html(form::kNoBatteryYet)
+          << "\" data-width-twips=\"" << c.rect.width
           << "\"></div>";
       break;
     case Kind::Frame:
@@ -304,6 +305,7 @@ std::string FormJson() {
   for (int slot = 0; slot < chip::kMarkerSlots; ++slot) out << (slot ? ", " : "") << Json(form::MarkerTarget(slot));
   out << "],\n";
   out << "  \"arrowPrefix\": " << Json(form::kArrowPrefix) << ",\n  \"noArrow\": " << Json(form::kNoArrow) << ",\n";
+  out << "  \"noPrescalerYet\": " << Json(form::kNoPrescalerYet) << ",\n";
   out << "  \"chart\": " << Json(form::kImage1.name) << ",\n  \"chartName\": " << Json(form::kImage1.accessibleName)
       << ",\n";
   out << "  \"bar\": " << Json(form::kBattCapBarShape.name) << ",\n";

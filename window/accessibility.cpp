@@ -56,8 +56,8 @@ QString MarkersDescription(const QList<int>& shownSlots) {
   return QStringLiteral("Arrows ") + targets.join(QStringLiteral("; "));
 }
 
-QString NoPrescalerChosenYet() { return QStringLiteral("No prescaler chosen yet"); }
-QString NoBatterySizedYet() { return QStringLiteral("No battery sized yet"); }
+QString NoPrescalerChosenYet() { return QString::fromUtf8(form::kNoPrescalerYet.data(), form::kNoPrescalerYet.size()); }
+QString NoBatterySizedYet() { return QString::fromUtf8(form::kNoBatteryYet.data(), form::kNoBatteryYet.size()); }
 
 QString CapacityShareValue(double percent) {
   if (!(percent > 0)) return QStringLiteral("0 %");

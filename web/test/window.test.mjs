@@ -302,7 +302,10 @@ describe(`the window in ${browserName}`, () => {
     );
     assert.deepEqual(names, [control('Label1').text, control('Label2').text]);
     const chartAlt = () => page.$eval('#Image1', (image) => image.alt);
-    assert.equal(await chartAlt(), 'Prescaler selection chart. Arrow at the unlabelled first segment, M=1');
+    // The laid-out arrow and bar claim no result before the first sizing.
+    assert.equal(await chartAlt(), 'Prescaler selection chart. No prescaler chosen yet');
+    assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.getAttribute('aria-valuetext')), 'No battery sized yet');
+    assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.hasAttribute('aria-valuenow')), false);
     const region = await page.$eval('#announcer', (el) => [el.getAttribute('aria-live'), el.textContent]);
     assert.deepEqual(region, ['polite', '']);
 
