@@ -1,35 +1,27 @@
 #include "window/accessibility.h"
 
-#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <mutex>
 
 #include "sizing/chip.h"
+#include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 
 namespace kvg {
 namespace {
 
-// The bar is a meter: its value is the share of the register it fills.
-class CapacityBarInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+// The bar is a meter that reads its share in its description. It has no
+// value interface: over AT-SPI that would offer Increase and Decrease
+// actions on a bar that only the commands size.
+class CapacityBarInterface : public QAccessibleWidget {
  public:
   explicit CapacityBarInterface(FilledShape* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return CapacityShareValue(bar()->SharePercent());
+    if (kind == QAccessible::Value) return bar()->Measured() ? CapacityShareValue(bar()->SharePercent()) : QString();
     return QAccessibleWidget::text(kind);
   }
-
-  QVariant currentValue() const override { return bar()->SharePercent(); }
-  void setCurrentValue(const QVariant&) override {}  // only the commands size the bar
-  QVariant maximumValue() const override { return 100.0; }
-  QVariant minimumValue() const override { return 0.0; }
-  QVariant minimumStepSize() const override { return 0.1; }
 
  private:
   FilledShape* bar() const { return static_cast<FilledShape*>(widget()); }
@@ -38,6 +30,7 @@ class CapacityBarInterface : public QAccessibleWidget, public QAccessibleValueIn
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* bar = qobject_cast<FilledShape*>(object)) return new CapacityBarInterface(bar);
   if (auto* line = qobject_cast<LineControl*>(object)) return new QAccessibleWidget(line, QAccessible::Graphic);
+  if (auto* notice = qobject_cast<Notice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
   return nullptr;
 }
 
@@ -67,6 +60,9 @@ QString MarkersDescription(const QList<int>& shownSlots) {
   for (const int slot : shownSlots) targets << QStringLiteral("at ") + MarkerTarget(slot);
   return QStringLiteral("Arrows ") + targets.join(QStringLiteral("; "));
 }
+
+QString NoPrescalerChosenYet() { return QStringLiteral("No prescaler chosen yet"); }
+QString NoBatterySizedYet() { return QStringLiteral("No battery sized yet"); }
 
 QString CapacityShareValue(double percent) {
   if (!(percent > 0)) return QStringLiteral("0 %");

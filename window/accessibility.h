@@ -16,6 +16,10 @@ QString MarkerTarget(int markerSlot);
 QString ArrowName(int markerSlot);
 // The chart's description: which arrows are shown, or that none is.
 QString MarkersDescription(const QList<int>& shownSlots);
+// What the chart and the bar say before any command has sized a battery:
+// their laid-out arrow and full bar are no result.
+QString NoPrescalerChosenYet();
+QString NoBatterySizedYet();
 
 // What share of the register the battery fills, from 0 to 100 percent.
 QString CapacityShareText(double percent);

@@ -1,7 +1,7 @@
 // What a screen reader finds in the window, and the Calculate button from
 // the keyboard.
 #include <QAccessible>
-#include <QAccessibleValueInterface>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -81,6 +81,10 @@ class AccessibilityTest : public FormFixture {
   void barFollowsItsWidth();
   void calculateRunsFromTheKeyboardOrAScreenReader_data();
   void calculateRunsFromTheKeyboardOrAScreenReader();
+  void calculateSaysTheNewFiguresOnceInOrder_data();
+  void calculateSaysTheNewFiguresOnceInOrder();
+  void hiddenLabelsTakeTheirCaptionAsNameOnceShown();
+  void secondColumnOnceShownSaysItsFiguresToo();
 };
 
 void AccessibilityTest::visibleControlsAreNamed_data() {
@@ -194,7 +198,7 @@ void AccessibilityTest::chartSaysWhereTheArrowPoints_data() {
 void AccessibilityTest::chartSaysWhereTheArrowPoints() {
   QFETCH(int, slot);
   QFETCH(QString, description);
-  QCOMPARE(chartDescription(), QStringLiteral("Arrow at the unlabelled first segment, M=1"));  // as it opens
+  QCOMPARE(chartDescription(), QStringLiteral("No prescaler chosen yet"));  // the laid-out arrow is no result
   hideTheArrows();
   QCOMPARE(chartDescription(), QStringLiteral("No arrow shown"));
   calculateForSlot(slot);
@@ -251,16 +255,16 @@ void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills() {
   QFETCH(double, value);
   QFETCH(QString, valueText);
   QAccessibleInterface* bar = accessible(QStringLiteral("BattCapBarShape"));
-  QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Battery fills the whole register"));  // laid out
+  // The full bar as laid out is no result.
+  QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("No battery sized yet"));
+  QCOMPARE(bar->text(QAccessible::Value), QString());
+  // A value interface would let a screen reader offer Increase and Decrease.
+  QVERIFY(!bar->valueInterface());
   calculate(current, capacity);
   QVERIFY(boxes.isEmpty());
   QCOMPARE(bar->text(QAccessible::Description), description);
-  QAccessibleValueInterface* meter = bar->valueInterface();
-  QVERIFY(meter);
-  QCOMPARE(meter->minimumValue().toDouble(), 0.0);
-  QCOMPARE(meter->maximumValue().toDouble(), 100.0);
-  QVERIFY2(std::abs(meter->currentValue().toDouble() - value) < 1e-4,
-           qPrintable(QString::number(meter->currentValue().toDouble(), 'g', 9)));
+  QVERIFY2(std::abs(control<FilledShape>(QStringLiteral("BattCapBarShape"))->SharePercent() - value) < 1e-4,
+           qPrintable(QString::number(control<FilledShape>(QStringLiteral("BattCapBarShape"))->SharePercent(), 'g', 9)));
   QCOMPARE(bar->text(QAccessible::Value), valueText);
 
   // A failed sizing keeps the bar, and so what it says.
@@ -314,6 +318,77 @@ void AccessibilityTest::calculateRunsFromTheKeyboardOrAScreenReader() {
   QCOMPARE(control<QLabel>(QStringLiteral("ChrgLSBlbl"))->text(), QStringLiteral("Charge LSB (uAh): 15.259"));
   QCOMPARE(control<QLabel>(QStringLiteral("ACRLbl"))->text(), QStringLiteral("Actual Full Scale ACR (mAh): 999.99"));
   QCOMPARE(boxes.size(), 0);
+}
+
+void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder_data() {
+  QTest::addColumn<QString>("current");
+  QTest::addColumn<QString>("capacity");
+  QTest::addColumn<QString>("said");
+  QTest::addColumn<bool>("warns");
+  QTest::newRow("100 / 1000") << "100" << "1000"
+                              << "Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, "
+                                 "Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, "
+                                 "Battery fills the whole register"
+                              << false;
+  QTest::newRow("capacity as typed, part of the register")
+      << "100" << "100mAh"
+      << "Sense Resistor (mOhm): 500, Pre-Scaler M: 32, Charge LSB (uAh): 2.125, Actual Full Scale ACR (mAh): 139.26, "
+         "Battery Capacity (mAh): 100mAh, Battery fills 71.8 % of the register"
+      << false;
+  // The figures of the steps before a failure, and only those.
+  QTest::newRow("fails at the charge LSB") << "100" << "1e300" << "Sense Resistor (mOhm): 0, Pre-Scaler M: 128"
+                                           << true;
+  QTest::newRow("fails at once") << "0.0" << "1000" << "" << true;
+  QTest::newRow("guard stops quietly") << "100" << "" << "" << false;
+}
+
+void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder() {
+  QFETCH(QString, current);
+  QFETCH(QString, capacity);
+  QFETCH(QString, said);
+  QFETCH(bool, warns);
+  QVERIFY(ShowActive(form.get()));
+  type("ImaxTxt", current);
+  type("BattCapTxt", capacity);
+  auto* button = control<QPushButton>(QStringLiteral("Calc1Btn"));
+  button->setFocus();
+  QWidget* notice = control(QStringLiteral("Announcement"));
+  QAccessibleInterface* heard = accessible(QStringLiteral("Announcement"));
+  QCOMPARE(heard->role(), QAccessible::Notification);
+  // An earlier announcement never stands for a later click.
+  notice->setAccessibleName(QStringLiteral("Sense Resistor (mOhm): 1"));
+  notice->show();
+  QTest::keyClick(button, Qt::Key_Space);
+  QCOMPARE(boxes.size(), warns ? 1 : 0);
+  // A screen reader reads a notification as it appears.
+  QCOMPARE(notice->isVisible(), !said.isEmpty());
+  if (!said.isEmpty()) QCOMPARE(heard->text(QAccessible::Name), said);
+  QCOMPARE(notice->size(), QSize(0, 0));  // nothing to see
+  QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void AccessibilityTest::secondColumnOnceShownSaysItsFiguresToo() {
+  QVERIFY(ShowActive(form.get()));
+  OpenSecondColumn(form.get());
+  control<QLineEdit>(QStringLiteral("SnsRtxt"))->setText(QStringLiteral("500"));
+  control<QComboBox>(QStringLiteral("PreSclrComb"))->setCurrentText(QStringLiteral("128"));
+  QTest::mouseClick(control(QStringLiteral("Calc2Btn")), Qt::LeftButton);
+  // The capacity box is empty: its caption is the prefix alone, as shown.
+  QCOMPARE(accessible(QStringLiteral("Announcement"))->text(QAccessible::Name),
+           QStringLiteral("Maximum Current (mA): 100, Charge LSB (uAh): 8.5, Actual Full Scale ACR (mAh): 557.06, "
+                          "Battery Capacity (mAh): , Battery fills none of the register"));
+  QCOMPARE(accessible(QStringLiteral("MaxIlbl"))->text(QAccessible::Name), QStringLiteral("Maximum Current (mA): 100"));
+}
+
+void AccessibilityTest::hiddenLabelsTakeTheirCaptionAsNameOnceShown() {
+  type("ImaxTxt", QStringLiteral("100"));
+  type("BattCapTxt", QStringLiteral("1000"));
+  QTest::mouseClick(control(QStringLiteral("Calc1Btn")), Qt::LeftButton);
+  // Hidden, its name (and so any name change) stays where it was.
+  QAccessibleInterface* hidden = accessible(QStringLiteral("SnsRLbl"));
+  QCOMPARE(hidden->text(QAccessible::Name), QStringLiteral("Sense Resistor (mOhm):"));
+  control(QStringLiteral("SnsRLbl"))->show();
+  QCOMPARE(hidden->text(QAccessible::Name), QStringLiteral("Sense Resistor (mOhm): 278.53"));
 }
 
 }  // namespace kvg

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
+
+#include "form/input_limits.h"
 
 #include "window/line_control.h"
 
@@ -35,7 +36,7 @@ QLineEdit* AddTextBox(QWidget* parent, const char* name, const TwipsRect& rect, 
   auto* box = new QLineEdit(parent);
   Place(box, name, rect, font);
   box->setAlignment(Qt::AlignVCenter | horizontal);
-  box->setMaxLength(std::numeric_limits<int>::max());
+  box->setMaxLength(input::kMaxTextLength);
   return box;
 }
 

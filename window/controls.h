@@ -21,7 +21,7 @@ class LineControl;
 QLabel* AddLabel(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
                  Qt::Alignment horizontal, NamedFont font);
 
-// A single-line box, empty, with no length limit.
+// A single-line box, empty, that takes at most input::kMaxTextLength characters.
 QLineEdit* AddTextBox(QWidget* parent, const char* name, const TwipsRect& rect, Qt::Alignment horizontal,
                       NamedFont font);
 

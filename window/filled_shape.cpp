@@ -1,6 +1,5 @@
 #include "window/filled_shape.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -15,10 +14,15 @@ FilledShape::FilledShape(const TwipsRect& rect, QWidget* parent) : QWidget(paren
   // Kept as the face colour, never filled: the bar shows no box around it.
   setBackgroundRole(QPalette::Button);
   setGeometry(Pixels(rect));
-  SetWidth(static_cast<float>(rect.width));
+  applyWidth(static_cast<float>(rect.width));
 }
 
 void FilledShape::SetWidth(float twips) {
+  measured_ = true;
+  applyWidth(twips);
+}
+
+void FilledShape::applyWidth(float twips) {
   width_ = twips;
   const double pixels = Pixels(static_cast<double>(twips));
   // NaN and negative widths collapse to nothing; huge ones stop at Qt's limit.
@@ -40,11 +44,8 @@ double FilledShape::SharePercent() const {
 
 void FilledShape::describeShare() {
   if (!(span_ > 0)) return;
-  const QString share = CapacityShareText(SharePercent());
-  if (share == accessibleDescription()) return;
-  setAccessibleDescription(share);
-  QAccessibleValueChangeEvent changed(this, SharePercent());
-  QAccessible::updateAccessibility(&changed);
+  const QString share = measured_ ? CapacityShareText(SharePercent()) : NoBatterySizedYet();
+  if (share != accessibleDescription()) setAccessibleDescription(share);
 }
 
 void FilledShape::paintEvent(QPaintEvent*) {

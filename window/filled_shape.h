@@ -15,8 +15,10 @@ class FilledShape : public QWidget {
  public:
   FilledShape(const TwipsRect& rect, QWidget* parent);
 
-  // Width in twips, unclamped; zero or less draws nothing.
+  // Width in twips, unclamped; zero or less draws nothing. Once set, the bar
+  // stands for a sized battery.
   void SetWidth(float twips);
+  bool Measured() const { return measured_; }
   float Width() const { return width_; }
 
   // The width in twips that stands for the whole register.
@@ -30,10 +32,12 @@ class FilledShape : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void applyWidth(float twips);
   void describeShare();
 
   float width_ = 0;
   float span_ = 0;
+  bool measured_ = false;  // the laid-out width is no result
 };
 
 }  // namespace kvg

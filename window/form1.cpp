@@ -58,6 +58,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ImaxTxt->setFocus();
   RequestNoTaskbarButton(this);
+  ActivateWhenFirstShown(this);
 
   Form_Load();
 }

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace kvg {
 
+class Announcer;
 class FilledShape;
 class LineControl;
 
@@ -115,6 +116,10 @@ class Form1 : public QMainWindow {
 
   QAction* mnuEquationsItem = nullptr;
   QAction* mnuHelpItem = nullptr;
+
+  Announcer* announcer_ = nullptr;
+  // Until a command first places the markers, the arrow as laid out is no result.
+  bool markersPlaced_ = false;
 };
 
 }  // namespace kvg

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "window/accessibility.h"
+#include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
@@ -17,7 +18,10 @@ void Form1::buildAccessibility() {
   Label1->setBuddy(ImaxTxt);
   Label2->setBuddy(BattCapTxt);
 
-  // The result labels keep their text as their name, so each new figure is announced.
+  // The result labels read their figures; a notice says the new ones after each command.
+  announcer_ = new Announcer(centralWidget());
+  for (QLabel* written : {SnsRCalcLbl, PreSclrCalcLbl, ChrgLSBlbl, ACRLbl, BattCapLbl, SnsRLbl, PreSclrLbl, MaxIlbl})
+    announcer_->Track(written);
   SnsRCalcLbl->setAccessibleDescription(QStringLiteral("The sense resistor to fit, in milliohms"));
   PreSclrCalcLbl->setAccessibleDescription(QStringLiteral("The prescaler M that suits the battery and current"));
   ChrgLSBlbl->setAccessibleDescription(
@@ -45,6 +49,7 @@ void Form1::buildAccessibility() {
 }
 
 void Form1::describeMarkers() {
+  if (!markersPlaced_) return Image1->setAccessibleDescription(NoPrescalerChosenYet());
   QList<int> shown;
   for (int slot = 0; slot < chip::kMarkerSlots; ++slot)
     if (!Line2[slot]->isHidden()) shown << slot;

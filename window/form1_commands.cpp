@@ -12,6 +12,7 @@
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
+#include "window/announcer.h"
 #include "window/box_texts.h"
 #include "window/form1.h"
 #include "window/message_box.h"
@@ -27,6 +28,7 @@ QString Caption(std::string_view prefix, const QString& figure) { return QString
 }  // namespace
 
 void Form1::Calc1Btn_Click() {
+  const AnnounceOnReturn announce(*announcer_);
   HideAllMarkers();
   const std::string capacity = BattCapTxt->text().toStdString();
   const std::string current = ImaxTxt->text().toStdString();
@@ -46,19 +48,23 @@ void Form1::Calc1Btn_Click() {
     SnsRLbl->setText(Caption(caption::kSenseResistor, Shown(resistor)));
     SnsRtxt->setText(Shown(resistor));
     SnsRCalcLbl->setText(Caption(caption::kSenseResistor, Shown(resistor)));
+    announcer_->Note({SnsRLbl, SnsRCalcLbl});
   };
   if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
   if (progress.Reached >= IdealStage::IdealPreScaler) {
     PreSclrLbl->setText(Caption(caption::kIdealPreScaler, Shown(s.IdealPreScaler)));
+    announcer_->Note({PreSclrLbl});
   }
   if (progress.Reached >= IdealStage::PreScaler) {
     if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
     ShowMarker(s.MarkerSlot);
     PreSclrCalcLbl->setText(Caption(caption::kPreScaler, QString::fromStdString(s.PreScalerText)));
+    announcer_->Note({PreSclrCalcLbl});
   }
   if (progress.Reached >= IdealStage::ChargeScale) {
     ChrgLSBlbl->setText(Caption(caption::kChargeLsb, Shown(s.ChargeLsb)));
     ACRLbl->setText(Caption(caption::kFullScaleAcr, Shown(s.FullScaleAcr)));
+    announcer_->Note({ChrgLSBlbl, ACRLbl});
   }
   if (progress.StoppedBy) return warnFailure(QString::fromStdString(ExplainIdealFailure(progress, current, capacity)));
 
@@ -66,6 +72,7 @@ void Form1::Calc1Btn_Click() {
 }
 
 void Form1::Calc2Btn_Click() {
+  const AnnounceOnReturn announce(*announcer_);
   HideAllMarkers();
   const std::string resistor = SnsRtxt->text().toStdString();
   if (IsEmptyOrZeroText(resistor)) return;
@@ -77,6 +84,7 @@ void Form1::Calc2Btn_Click() {
   ImaxTxt->setText(Shown(sized->MaxCurrent));
   ChrgLSBlbl->setText(Caption(caption::kChargeLsb, Shown(sized->ChargeLsb)));
   ACRLbl->setText(Caption(caption::kFullScaleAcr, Shown(sized->FullScaleAcr)));
+  announcer_->Note({MaxIlbl, ChrgLSBlbl, ACRLbl});
 
   if (!ShowCapacityBar(sized->FullScaleAcr)) {
     warnFailure(QString::fromStdString(ExplainShareFailure(BattCapTxt->text().toStdString())));

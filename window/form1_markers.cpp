@@ -6,6 +6,7 @@
 #include "sizing/coordinate.h"
 #include "sizing/number_text.h"
 #include "sizing/register_share.h"
+#include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
@@ -13,6 +14,7 @@
 namespace kvg {
 
 void Form1::HideAllMarkers() {
+  markersPlaced_ = true;
   for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
     Line2[slot]->hide();
     Line3[slot]->hide();
@@ -31,11 +33,15 @@ void Form1::ShowMarker(int markerSlot) {
 Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {
   const QString capacityText = BattCapTxt->text();
   BattCapLbl->setText(QString::fromUtf8(caption::kBatteryCapacity) + capacityText);
+  announcer_->Note({BattCapLbl});
   const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText.toStdString()));
   if (!share) return share.failure();
   // The bar's width is its share of the scale line's span, in twips.
   const auto width = share->Of(double{Line1->X2()} - double{Line1->X1()});
-  if (width) BattCapBarShape->SetWidth(ToCoordinate(*width));
+  if (width) {
+    BattCapBarShape->SetWidth(ToCoordinate(*width));
+    announcer_->Note({BattCapBarShape});
+  }
   return width;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "form/captions.h"
+#include "form/input_limits.h"
 #include "sizing/adjusted_sizing.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
@@ -361,7 +362,8 @@ class MonkeyTest : public FormFixture {
   void enter(const char* name, const QString& typed, TextMonkey& monkey) {
     QLineEdit* edit = box(name);
     const bool append = edit->text().size() <= kLongestTyped && monkey.Chance(15);
-    const QString expected = append ? edit->text() + typed : typed;
+    // A paste beyond the box's limit keeps the limit's worth of its start.
+    const QString expected = (append ? edit->text() + typed : typed).left(input::kMaxTextLength);
     if (Typeable(typed)) {
       if (!append) edit->clear();
       edit->end(false);
@@ -493,7 +495,7 @@ class MonkeyTest : public FormFixture {
     }
     if (roll < 77) {
       // The resistor box is read-only to the user; the test writes it as the commands do.
-      const QString resistor = monkey.Any();
+      const QString resistor = monkey.Any().left(input::kMaxTextLength);  // as much as the box takes
       box("SnsRtxt")->setText(resistor);
       model.texts[QStringLiteral("SnsRtxt")] = resistor;
       model.typedBoxes.insert(QStringLiteral("SnsRtxt"));

@@ -1,5 +1,6 @@
 #include "window/taskbar.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -43,5 +44,27 @@ void RequestNoTaskbarButton(QWidget* window) {
 void RequestNoTaskbarButton(QWidget*) {}
 
 #endif
+
+namespace {
+
+class FirstShowActivator : public QObject {
+ public:
+  explicit FirstShowActivator(QWidget* window) : QObject(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      // Qt sends the standard activation request (_NET_ACTIVE_WINDOW from an
+      // application, with the user time) once the window is mapped.
+      watched->removeEventFilter(this);
+      static_cast<QWidget*>(watched)->activateWindow();
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void ActivateWhenFirstShown(QWidget* window) { window->installEventFilter(new FirstShowActivator(window)); }
 
 }  // namespace kvg

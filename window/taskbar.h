@@ -9,4 +9,9 @@ namespace kvg {
 // Call before the window is first shown.
 void RequestNoTaskbarButton(QWidget* window);
 
+// Asks the window manager to activate the window once it is first shown.
+// Some window managers give a window that is off the task bar no focus of
+// their own accord, so keys typed at once would reach no window.
+void ActivateWhenFirstShown(QWidget* window);
+
 }  // namespace kvg

@@ -1,4 +1,5 @@
 // On a real X server the window asks to be left off the task bar.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QtTest>
 #include <xcb/xcb.h>
@@ -47,6 +48,15 @@ class TaskbarTest : public QObject {
     const auto id = static_cast<xcb_window_t>(form.winId());
     QVERIFY(NetWmState(connection, id).contains(Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")));
     QCOMPARE(form.windowType(), Qt::Window);  // not a tool window: closing it still ends the program
+  }
+
+  // Nobody else gives it the focus here: no window manager runs, nor does the test activate it.
+  void shownWindowAsksForTheFocusItself() {
+    if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) QSKIP("needs the xcb platform");
+    Form1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.findChild<QWidget*>(QStringLiteral("ImaxTxt")));
   }
 };
 

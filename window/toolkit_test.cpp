@@ -1,9 +1,13 @@
 // The small drawing controls and the message box, on their own.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
@@ -25,6 +29,19 @@ int CountInRow(const QImage& image, int y, QColor colour) {
 
 QImage Render(QWidget& ground) { return ground.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// Runs `look` on the shown box from inside its own loop, then presses OK.
+template <typename Look>
+void AnswerNextBox(QObject* context, Look look) {
+  QTimer::singleShot(0, context, [look] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(top);
+      if (!box || !box->isVisible()) continue;
+      look(*box);
+      box->done(QMessageBox::Ok);
+    }
+  });
+}
+
 }  // namespace
 
 class ToolkitTest : public QObject {
@@ -39,6 +56,9 @@ class ToolkitTest : public QObject {
   void shapePaintsOnlyItsFill();
   void hookTakesEveryBoxUnchanged();
   void realBoxIsModalWithOneOkButton();
+  void realBoxKeepsHardLinesWholeAndNamesItsIcon_data();
+  void realBoxKeepsHardLinesWholeAndNamesItsIcon();
+  void focusGoesBackWhereItWasAfterABox();
 };
 
 void ToolkitTest::lineKeepsItsEndPointsAndBoundsThePen_data() {
@@ -179,6 +199,67 @@ void ToolkitTest::realBoxIsModalWithOneOkButton() {
   QCOMPARE(seen.icon, QMessageBox::Information);
   QCOMPARE(seen.buttons, 1);
   QVERIFY(seen.modal);
+}
+
+void ToolkitTest::realBoxKeepsHardLinesWholeAndNamesItsIcon_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<bool>("linesWhole");
+  QTest::addColumn<QString>("iconName");
+  QTest::newRow("help, lines over half the screen") << HelpText() << int(QMessageBox::Information) << true
+                                                   << "Information";
+  QTest::newRow("equations") << EquationsText() << int(QMessageBox::Information) << true << "Information";
+  // One long sentence still wraps as the toolkit wraps it.
+  QTest::newRow("warning, one sentence") << QStringLiteral("A maximum current of 0.0 mA reads as 0 and gives no "
+                                                           "finite sense resistor. Enter a current other than 0. ")
+                                                .repeated(3)
+                                         << int(QMessageBox::Warning) << false << "Warning";
+}
+
+void ToolkitTest::realBoxKeepsHardLinesWholeAndNamesItsIcon() {
+  QFETCH(QString, text);
+  QFETCH(int, icon);
+  QFETCH(bool, linesWhole);
+  QFETCH(QString, iconName);
+  int widestLine = 0, labelWidth = 0;
+  QString seenIconName;
+  AnswerNextBox(this, [&](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+      widestLine = std::max(widestLine, metrics.horizontalAdvance(line));
+    labelWidth = label->contentsRect().width();
+    if (auto* image = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+      seenIconName = image->accessibleName();
+  });
+  QWidget owner;
+  ShowMessageBox(&owner, {text, static_cast<QMessageBox::Icon>(icon), QStringLiteral("Help")});
+  QVERIFY(widestLine > 0);
+  QCOMPARE(labelWidth >= widestLine, linesWhole);
+  QCOMPARE(seenIconName, iconName);
+}
+
+void ToolkitTest::focusGoesBackWhereItWasAfterABox() {
+  QWidget owner;
+  auto* first = new QLineEdit(&owner);
+  auto* second = new QPushButton(QStringLiteral("Calculate"), &owner);
+  second->move(0, 40);
+  owner.show();
+  QApplication::setActiveWindow(&owner);
+  QVERIFY(QTest::qWaitForWindowActive(&owner));
+  second->setFocus();
+  QCOMPARE(QApplication::focusWidget(), second);
+  bool answered = false;
+  AnswerNextBox(this, [&](QMessageBox& box) {
+    answered = box.isVisible();
+    // Whatever the owner's focus did meanwhile, it goes back where it was.
+    first->setFocus();
+  });
+  ShowMessageBox(&owner, {QStringLiteral("A maximum current of 0.0 mA ..."), QMessageBox::Warning, QString()});
+  QVERIFY(answered);
+  QTRY_COMPARE(QApplication::focusWidget(), second);
+  QVERIFY(owner.isActiveWindow());
 }
 
 }  // namespace kvg

@@ -1,0 +1,234 @@
+"""A private desktop for one test run: a virtual X server, a session bus,
+the accessibility bus, a window manager and, on request, a screen reader.
+
+Everything is started in a process group of its own and killed by group
+when the session ends, however it ends (exception, signal or exit).
+"""
+
+import atexit
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PYTHON = "/usr/bin/python3"  # Debian's, for pyatspi and Xlib
+
+_live_groups = set()
+
+
+def _kill_group(pgid):
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(pgid, sig)
+        except ProcessLookupError:
+            break
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline:
+            try:
+                os.killpg(pgid, 0)
+            except ProcessLookupError:
+                _live_groups.discard(pgid)
+                return
+            time.sleep(0.05)
+    _live_groups.discard(pgid)
+
+
+def _kill_all():
+    for pgid in list(_live_groups):
+        _kill_group(pgid)
+
+
+atexit.register(_kill_all)
+for _sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+    signal.signal(_sig, lambda signum, frame: sys.exit(128 + signum))
+
+
+def spawn(argv, env, **kwargs):
+    """Starts argv as the leader of a new process group that the session owns."""
+    proc = subprocess.Popen(argv, env=env, start_new_session=True, **kwargs)
+    _live_groups.add(proc.pid)
+    return proc
+
+
+def wait_until(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Desktop:
+    """Xvfb + session bus + accessibility bus + one window manager."""
+
+    def __init__(self, window_manager, width=1280, height=1024):
+        self.window_manager = window_manager
+        self.size = (width, height)
+        self.tmp = tempfile.TemporaryDirectory(prefix="kvg-desktop-")
+        self.procs = []
+        self.env = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _start(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "XDG_", "QT_", "AT_SPI", "WAYLAND", "DESKTOP_STARTUP"))}
+        env.pop("DISPLAY", None)
+        env["HOME"] = self.tmp.name  # no user settings of any program leak in
+        env["XDG_RUNTIME_DIR"] = self.tmp.name
+        env["XDG_CONFIG_HOME"] = os.path.join(self.tmp.name, "config")
+        env["XDG_DATA_HOME"] = os.path.join(self.tmp.name, "data")
+        env["XDG_CACHE_HOME"] = os.path.join(self.tmp.name, "cache")
+        env["LC_ALL"] = "C.UTF-8"
+
+        read_fd, write_fd = os.pipe()
+        xvfb = spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                      "%dx%dx24" % self.size, "-nolisten", "tcp", "-noreset"],
+                     env, pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        self.procs.append(xvfb)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        env["DISPLAY"] = ":" + number
+
+        bus = spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.procs.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        bus.stdout.close()
+
+        self.procs.append(spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env,
+                                stderr=subprocess.DEVNULL))
+        self.env = env
+        wait_until(lambda: b"AT_SPI_BUS(STRING)" in self.xprop_root("AT_SPI_BUS"), 10,
+                   "the accessibility bus")
+
+        if self.window_manager == "openbox":
+            argv = ["openbox", "--sm-disable"]
+        elif self.window_manager == "xfwm4":
+            argv = ["xfwm4", "--compositor=off", "--sm-client-disable"]
+        else:
+            raise ValueError(self.window_manager)
+        self.procs.append(spawn(argv, env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_until(lambda: b"window id #" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), 10,
+                   "the window manager")
+
+    def xprop_root(self, prop):
+        return subprocess.run(["xprop", "-root", prop], env=self.env, capture_output=True).stdout
+
+    def run(self, argv, **kwargs):
+        kwargs.setdefault("check", True)
+        return subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=30, **kwargs)
+
+    def close(self):
+        for proc in reversed(self.procs):
+            _kill_group(proc.pid)
+            try:
+                proc.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                pass
+        self.procs = []
+        self.tmp.cleanup()
+
+    # Input, as a user's keyboard gives it (XTEST, to whichever window has the focus).
+    def keys(self, *names):
+        self.run(["xdotool", "key", "--delay", "60", *names])
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "40", text])
+
+    def listen(self, seconds):
+        """Starts recording the program's accessibility events for `seconds`;
+        returns a function that waits for the end and gives them."""
+        proc = subprocess.Popen([PYTHON, os.path.join(HERE, "atspi_probe.py"), "listen", str(seconds)],
+                                env=self.env, stdout=subprocess.PIPE, text=True)
+        if proc.stdout.readline().strip() != "ready":
+            proc.kill()
+            raise RuntimeError("the event probe did not start")
+        return lambda: json.loads(proc.communicate(timeout=seconds + 30)[0])
+
+    def copy(self, text):
+        """Puts text on the clipboard, as a user's copy in another program does."""
+        owner = spawn(["xclip", "-selection", "clipboard", "-quiet"], self.env, stdin=subprocess.PIPE,
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(owner)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        wait_until(lambda: self.run(["xclip", "-selection", "clipboard", "-o", "-t", "TARGETS"],
+                                    check=False).returncode == 0, 10, "the clipboard")
+
+    def atspi(self, command, *args):
+        """Runs one query of atspi_probe.py against this desktop's bus; returns its JSON."""
+        out = self.run([PYTHON, os.path.join(HERE, "atspi_probe.py"), command, *args]).stdout
+        return json.loads(out)
+
+
+class ScreenReader:
+    """Orca with its speech server stubbed out, logging what it would say."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.log = os.path.join(desktop.tmp.name, "orca-debug.txt")
+        prefs = os.path.join(desktop.tmp.name, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        self.proc = spawn([PYTHON, os.path.join(HERE, "orca_quiet.py"), "-u", prefs,
+                           "--debug-file", self.log], desktop.env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        desktop.procs.append(self.proc)
+        try:
+            wait_until(lambda: "Screen reader on." in "".join(utterances(self._text())), 60, "Orca")
+        except TimeoutError:
+            raise TimeoutError("Orca did not start; its log ends:\n" + "\n".join(self._text().splitlines()[-25:]))
+        self._marks = 0
+
+    def _text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def mark(self):
+        """Where the log stands now: speech after this mark belongs to the next action."""
+        return len(self._text())
+
+    def spoken_since(self, mark, until=None, settle=1.0, timeout=20):
+        """Every utterance after mark: once `until` holds for them (if given),
+        and the log has then been quiet for `settle` seconds."""
+        deadline = time.monotonic() + timeout
+        last, last_change = None, time.monotonic()
+        while time.monotonic() < deadline:
+            text = self._text()[mark:]
+            if text != last:
+                last, last_change = text, time.monotonic()
+            elif time.monotonic() - last_change > settle and (until is None or until(utterances(text))):
+                break
+            time.sleep(0.1)
+        return utterances(last or "")
+
+
+_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?(?:\{|$)", re.DOTALL | re.MULTILINE)
+
+
+def utterances(log_text):
+    """What Orca said, one entry per utterance (an utterance may span lines)."""
+    return [said.strip() for said in _UTTERANCE.findall(log_text)]
