@@ -1,10 +1,11 @@
 # Entry points for a new user: `make run` opens the calculator, `make test`
-# builds it and runs every test. Both install missing Debian packages first.
+# builds it and runs every test. Both install missing Debian and npm packages
+# first.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run screenshot clean
+.PHONY: all deps configure build test run web screenshot clean
 
 all: build
 
@@ -22,6 +23,10 @@ test: build
 
 run: build
 	$(BUILD)/window/kvgcalc
+
+# The web page: open build/web/index.html in a browser, from disk or any host.
+web: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kvg_web
 
 # Rewrites docs/screenshot.png from the window as it opens, drawn offscreen.
 screenshot: configure

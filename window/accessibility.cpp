@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <mutex>
 
-#include "sizing/chip.h"
+#include "form/descriptions.h"
 #include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
@@ -42,18 +42,13 @@ void InstallAccessibleInterfaces() {
 }
 
 QString MarkerTarget(int markerSlot) {
-  const QString target = QStringLiteral("M=") + QString::fromUtf8(chip::StepOfSlot(markerSlot).text);
-  const QString boundary = QString::number(chip::kHourBoundary) + QStringLiteral(" h boundary");
-  if (markerSlot == 0) return QStringLiteral("the unlabelled first segment, ") + target;
-  if (markerSlot == chip::kSlotWithinBoundary) return target + QStringLiteral(", left of the ") + boundary;
-  if (markerSlot == chip::kSlotBeyondBoundary) return target + QStringLiteral(", right of the ") + boundary;
-  return target;
+  return QString::fromStdString(form::MarkerTarget(markerSlot));
 }
 
-QString ArrowName(int markerSlot) { return QStringLiteral("Arrow at ") + MarkerTarget(markerSlot); }
+QString ArrowName(int markerSlot) { return QString::fromStdString(form::ArrowName(markerSlot)); }
 
 QString MarkersDescription(const QList<int>& shownSlots) {
-  if (shownSlots.isEmpty()) return QStringLiteral("No arrow shown");
+  if (shownSlots.isEmpty()) return QString::fromUtf8(form::kNoArrow.data(), form::kNoArrow.size());
   if (shownSlots.size() == 1) return ArrowName(shownSlots.front());
   // Targets hold commas themselves, so several are kept apart by semicolons.
   QStringList targets;

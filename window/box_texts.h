@@ -3,10 +3,12 @@
 
 #include <QString>
 
+#include "form/box_texts.h"
+
 namespace kvg {
 
-inline const QString kEquationsTitle = QStringLiteral("KVG3310/KVG3320 Equations");
-inline const QString kHelpTitle = QStringLiteral("Help");
+inline const QString kEquationsTitle = QString::fromUtf8(form::kEquationsTitle.data(), form::kEquationsTitle.size());
+inline const QString kHelpTitle = QString::fromUtf8(form::kHelpTitle.data(), form::kHelpTitle.size());
 
 QString EquationsText();
 QString HelpText();

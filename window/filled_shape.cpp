@@ -56,7 +56,7 @@ void FilledShape::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(FillColour());
   const QRectF bar(0, 0, std::min(pixels, double(width())), height());
-  const double radius = std::min(bar.width(), bar.height()) / 3;
+  const double radius = std::min(bar.width(), bar.height()) / form::kBarCornerDivisor;
   painter.drawRoundedRect(bar, radius, radius);
 }
 

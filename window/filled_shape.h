@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include "form/layout.h"
 #include "window/twips.h"
 
 namespace kvg {
@@ -26,7 +27,7 @@ class FilledShape : public QWidget {
   // How much of the span the bar fills, 0 to 100.
   double SharePercent() const;
 
-  static QColor FillColour() { return QColor(128, 128, 255); }
+  static QColor FillColour() { return QColor(form::kBarColour[0], form::kBarColour[1], form::kBarColour[2]); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include "form/layout.h"
+
 namespace kvg {
 namespace {
 
@@ -19,10 +21,10 @@ const QStringList& FamiliesToAskFor() {
 }  // namespace
 
 QStringList NamedFontFamilies() {
-  // The layout's own face, then Liberation Sans, which the set-up installs on every machine.
-  return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-          QStringLiteral("Arial"),         QStringLiteral("Helvetica"),       QStringLiteral("Nimbus Sans"),
-          QStringLiteral("DejaVu Sans")};
+  QStringList families;
+  for (const std::string_view family : form::kNamedFontFamilies)
+    families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+  return families;
 }
 
 QString FirstInstalledFamily(const QStringList& installed) {
@@ -40,7 +42,7 @@ void ApplyFont(QWidget* widget, NamedFont font) {
   QFont named;
   named.setFamilies(FamiliesToAskFor());
   named.setStyleHint(QFont::SansSerif);
-  named.setPointSizeF(font == NamedFont::Bold975 ? 9.75 : 12.0);
+  named.setPointSizeF(font == NamedFont::Bold975 ? form::kScalePoints : form::kNamedPoints);
   named.setBold(true);
   named.setItalic(false);
   named.setStrikeOut(false);

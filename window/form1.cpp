@@ -12,8 +12,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "sizing/chip.h"
+#include "form/layout.h"
 #include "window/accessibility.h"
+#include "window/form_table.h"
 #include "window/pictures.h"
 #include "window/raw_picture.h"
 #include "window/taskbar.h"
@@ -35,14 +36,14 @@ QIcon WindowIcon() {
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("KVG3310/KVG3320 Calculator Tool"));
+  setWindowTitle(FormText(form::kWindowTitle));
   setWindowIcon(WindowIcon());
   // A title bar with a close button and nothing to resize, minimize or maximize.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
-  client->setFixedSize(Pixels(11385), Pixels(8760));
+  client->setFixedSize(Pixels(form::kClientWidth), Pixels(form::kClientHeight));
   setCentralWidget(client);
 
   buildInputs(client);
@@ -66,10 +67,13 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 Form1::~Form1() = default;
 
 void Form1::buildMenus() {
-  mnuEquationsItem = menuBar()->addAction(QStringLiteral("&Equations"));
-  mnuEquationsItem->setObjectName(QStringLiteral("mnuEquationsItem"));
-  mnuHelpItem = menuBar()->addAction(QStringLiteral("&Help"));
-  mnuHelpItem->setObjectName(QStringLiteral("mnuHelpItem"));
+  const auto add = [this](const form::MenuItem& item) {
+    QAction* action = menuBar()->addAction(FormText(item.caption));
+    action->setObjectName(FormText(item.name));
+    return action;
+  };
+  mnuEquationsItem = add(form::kMnuEquationsItem);
+  mnuHelpItem = add(form::kMnuHelpItem);
   connect(mnuEquationsItem, &QAction::triggered, this, &Form1::mnuEquationsItem_Click);
   connect(mnuHelpItem, &QAction::triggered, this, &Form1::mnuHelpItem_Click);
   connect(Calc1Btn, &QPushButton::clicked, this, &Form1::Calc1Btn_Click);
@@ -89,8 +93,6 @@ void Form1::buildTabOrder() {
     setTabOrder(byIndex[i - 1], byIndex[i]);
 }
 
-void Form1::Form_Load() {
-  PreSclrComb->setCurrentText(QString::fromUtf8(chip::kPreScalerLadder[chip::kTopStep].text));
-}
+void Form1::Form_Load() { PreSclrComb->setCurrentText(FormText(form::kPreScalerAtLoad)); }
 
 }  // namespace kvg

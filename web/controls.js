@@ -1,0 +1,85 @@
+// The window's controls, reached by their names, and the operations the two
+// commands perform on them: texts, marker arrows, the capacity bar.
+import form from './form.json' with { type: 'json' };
+
+export const byName = (name) => document.getElementById(name);
+
+export function textOf(name) {
+  const control = byName(name);
+  return 'value' in control && control.tagName !== 'BUTTON' ? control.value : control.textContent;
+}
+
+// A list only takes one of its own items, as the window's list does.
+export function setText(name, text) {
+  const control = byName(name);
+  if (control instanceof HTMLSelectElement) {
+    const index = [...control.options].findIndex((option) => option.text === text);
+    if (index >= 0) control.selectedIndex = index;
+  } else if (control instanceof HTMLInputElement) {
+    control.value = text;
+  } else {
+    control.textContent = text;
+  }
+}
+
+const arrowLines = (slot) => form.arrowArrays.map((array) => byName(`${array}_${slot}`));
+
+export function shownSlots() {
+  const shown = [];
+  for (let slot = 0; slot < form.markerTargets.length; ++slot)
+    if (arrowLines(slot)[0].getAttribute('visibility') === 'visible') shown.push(slot);
+  return shown;
+}
+
+// The chart's text alternative says which arrow stands over it.
+function describeMarkers() {
+  const shown = shownSlots();
+  const where =
+    shown.length === 0
+      ? form.noArrow
+      : shown.length === 1
+        ? form.arrowPrefix + form.markerTargets[shown[0]]
+        : 'Arrows ' + shown.map((slot) => 'at ' + form.markerTargets[slot]).join('; ');
+  byName(form.chart).alt = `${form.chartName}. ${where}`;
+}
+
+export function hideAllMarkers() {
+  for (let slot = 0; slot < form.markerTargets.length; ++slot)
+    for (const line of arrowLines(slot)) line.setAttribute('visibility', 'hidden');
+  describeMarkers();
+}
+
+export function showMarker(slot) {
+  for (const line of arrowLines(slot)) line.setAttribute('visibility', 'visible');
+  describeMarkers();
+}
+
+// The base line's end points, in twips, mark the span of the register.
+export function scaleSpan() {
+  const line = byName(form.scaleLine);
+  return [Number(line.dataset.x1), Number(line.dataset.x2)];
+}
+
+// Any width the core gives is drawn: none below zero, and never wider than
+// the browser can lay out.
+const kWidestPixels = 1e6;
+
+export function setBarWidth(twips) {
+  const bar = byName(form.bar);
+  bar.dataset.widthTwips = String(twips);
+  const pixels = twips / form.twipsPerPixel;
+  bar.style.width = `${pixels > 0 ? Math.min(pixels, kWidestPixels) : 0}px`;
+  const [x1, x2] = scaleSpan();
+  const share = twips > 0 ? Math.min(100, (100 * twips) / (x2 - x1)) : 0;
+  bar.setAttribute('aria-valuenow', share.toFixed(1));
+}
+
+export function initialiseControls() {
+  // The list comes up with nothing selected until the load step.
+  byName(form.preScalerList).selectedIndex = -1;
+  describeMarkers();
+}
+
+export function loadStep() {
+  setText(form.preScalerList, form.preScalerAtLoad);
+}

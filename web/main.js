@@ -1,0 +1,120 @@
+// The web edition of the calculator window: the same controls, laid out by
+// the shared table, and the same two commands, computed by the core in
+// WebAssembly.
+import form from './form.json' with { type: 'json' };
+import { loadCore } from './core.js';
+import { messageOpen, showMessage } from './boxes.js';
+import {
+  byName,
+  hideAllMarkers,
+  initialiseControls,
+  loadStep,
+  scaleSpan,
+  setBarWidth,
+  setText,
+  showMarker,
+  textOf,
+} from './controls.js';
+import { keepFitted } from './fit.js';
+
+const controls = new Map(form.controls.map((control) => [control.name, control]));
+const announcer = () => document.getElementById('announcer');
+
+// One announcement per command: the final text of each shown control written;
+// a text box is read with its caption.
+function announce(writes) {
+  const texts = new Map();
+  for (const [name, text] of writes) {
+    if (!controls.get(name)?.shown) continue;
+    const caption = byName(name).labels?.[0]?.textContent;
+    texts.set(name, caption ? `${caption} ${text}` : text);
+  }
+  const region = announcer();
+  region.textContent = '';
+  if (texts.size === 0) return;
+  // Written after clearing, so the same figures are read again.
+  requestAnimationFrame(() => {
+    region.textContent = [...texts.values()].map((text) => text.trim()).join('. ') + '.';
+  });
+}
+
+// Hides every arrow first, then shows what the core computed, in its order;
+// a failure keeps the figures before it and says why.
+async function show(result) {
+  hideAllMarkers();
+  if (result.stopped) return;
+  for (const [name, text] of result.writes) setText(name, text);
+  if (result.markerSlot !== null && result.markerSlot !== undefined) showMarker(result.markerSlot);
+  if (result.barWidthTwips !== null && result.barWidthTwips !== undefined) setBarWidth(result.barWidthTwips);
+  announce(result.writes);
+  if (result.failure) await showMessage({ title: form.title, text: result.failure, icon: 'warning' });
+}
+
+let corePromise;
+let busy = false;
+
+// Clicks made while the core still loads wait for it; none is lost.
+async function run(compute) {
+  if (busy || messageOpen()) return;
+  busy = true;
+  try {
+    const core = await corePromise;
+    await show(compute(core));
+  } catch (error) {
+    hideAllMarkers();
+    await showMessage({ title: form.title, text: `The calculation could not be run: ${error.message ?? error}`, icon: 'warning' });
+  } finally {
+    busy = false;
+  }
+}
+
+function calc1Click() {
+  run((core) => core.sizeIdeal(textOf('ImaxTxt'), textOf('BattCapTxt'), ...scaleSpan()));
+}
+
+function calc2Click() {
+  run((core) => core.sizeAdjusted(textOf('SnsRtxt'), textOf(form.preScalerList), textOf('BattCapTxt'), ...scaleSpan()));
+}
+
+function openBox(item) {
+  if (messageOpen()) return;
+  const box = form.boxes[item];
+  showMessage({ title: box.title, text: box.text, icon: 'information' });
+}
+
+// Alt+Shift+letter: plain Alt+E and Alt+H belong to the browsers' own menus.
+function onKey(event) {
+  if (!event.altKey || !event.shiftKey || event.ctrlKey || event.metaKey) return;
+  for (const item of form.menu) {
+    const key = byName(item.name).dataset.accessKey;
+    if (event.code === `Key${key}`) {
+      event.preventDefault();
+      openBox(item.name);
+    }
+  }
+}
+
+function start() {
+  initialiseControls();
+  loadStep();
+  keepFitted();
+  byName('Calc1Btn').addEventListener('click', calc1Click);
+  byName('Calc2Btn').addEventListener('click', calc2Click);
+  for (const item of form.menu) byName(item.name).addEventListener('click', () => openBox(item.name));
+  document.addEventListener('keydown', onKey);
+  byName('ImaxTxt').focus();
+  corePromise = loadCore();
+  corePromise.then(
+    () => {
+      document.documentElement.dataset.ready = 'true';
+      performance.mark('kvg-ready');
+      dispatchEvent(new Event('kvg-ready'));
+    },
+    (error) => {
+      document.documentElement.dataset.ready = 'failed';
+      console.error(error);
+    },
+  );
+}
+
+start();

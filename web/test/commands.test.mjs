@@ -1,0 +1,245 @@
+// The two commands in a real browser: every text the page writes is the text
+// kvgsize gives on the same inputs, failures explain themselves in the
+// warning box and keep the figures before them, and the guards stay quiet.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { after, before, beforeEach, describe, test } from 'node:test';
+import {
+  assertNoPageErrors,
+  browserName,
+  calculate as calculateOn,
+  closeBox,
+  form,
+  openPage,
+  px,
+  snapshot,
+  startBrowser,
+  typeInto,
+  waitForBox,
+} from './page.mjs';
+
+const kvgsize = process.env.KVGSIZE ?? 'build/cli/kvgsize';
+const kSpan = 10680 - 720;
+
+// kvgsize's record, each number kept as the text it wrote.
+function sized(mode, first, second) {
+  const run = spawnSync(kvgsize, ['--json', mode, '--', first, second], { encoding: 'utf8' });
+  if (run.status !== 0) return { status: run.status, stderr: run.stderr };
+  const record = {};
+  for (const [, key, value] of run.stdout.matchAll(/"(\w+)":("[^"]*"|[^,}]+)/g))
+    record[key] = value.startsWith('"') ? value.slice(1, -1) : value;
+  return { status: 0, record };
+}
+
+// The texts a test did not type itself.
+const typed = { ideal: ['ImaxTxt', 'BattCapTxt'], adjusted: ['ImaxTxt', 'BattCapTxt', 'SnsRtxt', 'PreSclrComb'] };
+const untyped = (texts, mode) => Object.fromEntries(Object.entries(texts).filter(([name]) => !typed[mode].includes(name)));
+
+// The figure's text after its caption.
+const after_ = (text, prefix) => {
+  assert.ok(text.startsWith(prefix), `${JSON.stringify(text)} starts with ${JSON.stringify(prefix)}`);
+  return text.slice(prefix.length);
+};
+
+let browser;
+let page;
+before(async () => {
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+beforeEach(async () => {
+  await page?.close();
+  page = await openPage(browser);
+});
+
+const calculate = (current, capacity) => calculateOn(page, current, capacity);
+
+// Shows and enables the hidden column, as no user of the page can, and runs it.
+async function calculateAdjusted(resistor, preScaler, capacity) {
+  await typeInto(page, 'BattCapTxt', capacity);
+  await page.evaluate(
+    (resistor, preScaler) => {
+      for (const el of document.querySelectorAll('[hidden]')) {
+        if (el.closest('#Frame1')) continue;
+        el.hidden = false;
+        el.disabled = false;
+      }
+      document.getElementById('SnsRtxt').value = resistor;
+      document.getElementById('PreSclrComb').value = preScaler;
+      document.getElementById('Calc2Btn').click();
+    },
+    resistor,
+    preScaler,
+  );
+}
+
+describe(`the page in ${browserName}`, () => {
+  test('the road of one request: 100 mA and 1000 mAh', async () => {
+    await calculate('100', '1000');
+    const shown = await snapshot(page);
+    assert.equal(shown.texts.SnsRCalcLbl, 'Sense Resistor (mOhm): 278.53');
+    assert.equal(shown.texts.PreSclrCalcLbl, 'Pre-Scaler M: 128');
+    assert.equal(shown.texts.ChrgLSBlbl, 'Charge LSB (uAh): 15.259');
+    assert.equal(shown.texts.ACRLbl, 'Actual Full Scale ACR (mAh): 999.99');
+    assert.equal(shown.texts.BattCapLbl, 'Battery Capacity (mAh): 1000');
+    assert.equal(shown.texts.SnsRtxt, '278.53');
+    assert.equal(shown.texts.PreSclrComb, '128');
+    assert.deepEqual(shown.arrows, [8]);
+    assert.equal(shown.barTwips, kSpan);
+    assert.ok(Math.abs(shown.barPixels - px(kSpan)) < 1, `bar ${shown.barPixels} px`);
+    assert.equal(shown.dialog, false);
+    assertNoPageErrors(page);
+  });
+
+  // Inputs as typed; kvgsize gets the same texts.
+  const idealCases = [
+    ['100', '1000'],
+    ['1000', '100'],
+    ['2000', '10'],
+    ['50', '200'],
+    ['3', '1'],
+    ['100', '550'],
+    ['100', '1000mAh'],
+    ['12.5mA', '300'],
+    ['1e3', '5000'],
+    ['1,5', '7'],
+    ['-100', '1000'],
+    ['100', '0.0'],
+    ['100', '-1000'],
+  ];
+  for (const [current, capacity] of idealCases) {
+    test(`Calculate with ${current} and ${capacity} writes what kvgsize gives`, async () => {
+      const expected = sized('ideal', current, capacity);
+      assert.equal(expected.status, 0, expected.stderr);
+      const r = expected.record;
+      await calculate(current, capacity);
+      const shown = await snapshot(page);
+      assert.equal(after_(shown.texts.SnsRCalcLbl, 'Sense Resistor (mOhm): '), r.SenseResistor);
+      assert.equal(after_(shown.texts.PreSclrCalcLbl, 'Pre-Scaler M: '), r.PreScalerText);
+      assert.equal(after_(shown.texts.ChrgLSBlbl, 'Charge LSB (uAh): '), r.ChargeLsb);
+      assert.equal(after_(shown.texts.ACRLbl, 'Actual Full Scale ACR (mAh): '), r.FullScaleAcr);
+      assert.equal(after_(shown.texts.BattCapLbl, 'Battery Capacity (mAh): '), capacity);
+      // The hidden column follows the first one.
+      assert.equal(after_(shown.texts.SnsRLbl, 'Sense Resistor (mOhm): '), r.SenseResistor);
+      assert.equal(shown.texts.SnsRtxt, r.SenseResistor);
+      assert.equal(after_(shown.texts.PreSclrLbl, 'Ideal Pre-Scaler M: '), r.IdealPreScaler);
+      assert.equal(shown.texts.PreSclrComb, r.PreScalerText);
+      assert.equal(shown.texts.MaxIlbl, 'Maximum Current (mA):');
+      assert.deepEqual(shown.arrows, [Number(r.MarkerSlot)]);
+      // kvgsize's share is rounded to two decimals: half a twip of the span at most.
+      const share = Number(r.CapacityShare);
+      const widthTwips = share > 0 ? (kSpan * share) / 100 : Math.min(shown.barTwips, 0);
+      assert.ok(Math.abs(shown.barTwips - widthTwips) <= 0.5 + 1e-9, `bar ${shown.barTwips} twips, share ${share}`);
+      assert.ok(Math.abs(shown.barPixels - Math.max(0, px(shown.barTwips))) < 1, `bar ${shown.barPixels} px`);
+      assert.equal(shown.dialog, false);
+      assertNoPageErrors(page);
+    });
+  }
+
+  const adjustedCases = [
+    ['278.53', '128', '1000'],
+    ['250', '32', '200'],
+    ['500', '128', ''],
+    ['500', '1', '1000'],
+    ['50', '8', '12.5'],
+  ];
+  for (const [resistor, preScaler, capacity] of adjustedCases) {
+    test(`the second column with ${resistor} mOhm, M ${preScaler} and ${capacity || 'no'} capacity`, async () => {
+      const expected = sized('adjusted', resistor, preScaler);
+      assert.equal(expected.status, 0, expected.stderr);
+      const r = expected.record;
+      await calculate('100', '1000');
+      await calculateAdjusted(resistor, preScaler, capacity);
+      const shown = await snapshot(page);
+      assert.equal(after_(shown.texts.MaxIlbl, 'Maximum Current (mA): '), r.MaxCurrent);
+      assert.equal(shown.texts.ImaxTxt, r.MaxCurrent);
+      assert.equal(after_(shown.texts.ChrgLSBlbl, 'Charge LSB (uAh): '), r.ChargeLsb);
+      assert.equal(after_(shown.texts.ACRLbl, 'Actual Full Scale ACR (mAh): '), r.FullScaleAcr);
+      assert.equal(after_(shown.texts.BattCapLbl, 'Battery Capacity (mAh): '), capacity);
+      // The first column's resistor and prescaler keep the ideal sizing's.
+      assert.equal(shown.texts.SnsRCalcLbl, 'Sense Resistor (mOhm): 278.53');
+      assert.equal(shown.texts.PreSclrCalcLbl, 'Pre-Scaler M: 128');
+      assert.deepEqual(shown.arrows, []);
+      const acr = Number(r.FullScaleAcr);
+      const c = capacity === '' ? 0 : Number(capacity);
+      const widthTwips = acr - c >= 0 ? (kSpan * c) / acr : kSpan;
+      assert.ok(Math.abs(shown.barTwips - widthTwips) < 0.01, `bar ${shown.barTwips} twips, not ${widthTwips}`);
+      assertNoPageErrors(page);
+    });
+  }
+
+  // A failing step keeps the figures of the run before; the box says why,
+  // in kvgsize's words.
+  const failures = [
+    ['ideal', '0.0', '1000'],
+    ['ideal', 'abc', '1000'],
+    ['ideal', ' 0', '1000'],
+    ['ideal', '1e400', '1000'],
+    ['adjusted', '0.0', '128'],
+    ['adjusted', '00', '128'],
+  ];
+  for (const [mode, first, second] of failures) {
+    test(`${mode} with ${JSON.stringify(first)} warns and changes no figure`, async () => {
+      const expected = sized(mode, first, second);
+      assert.equal(expected.status, 1);
+      const explanation = expected.stderr.replace(/^kvgsize: /, '').trimEnd();
+      await calculate('100', '1000');
+      const before = await snapshot(page);
+      if (mode === 'ideal') await calculate(first, second);
+      else await calculateAdjusted(first, second, '1000');
+      const box = await waitForBox(page);
+      assert.equal(box.title, form.title);
+      assert.equal(box.text, explanation);
+      assert.equal(box.role, 'alertdialog');
+      assert.deepEqual(box.buttons, ['OK']);
+      await closeBox(page);
+      const shown = await snapshot(page);
+      assert.deepEqual(shown.arrows, []);
+      assert.deepEqual(untyped(shown.texts, mode), untyped(before.texts, mode));
+      assert.equal(shown.barTwips, before.barTwips);
+    });
+  }
+
+  test('a failure at the bar keeps every figure before it', async () => {
+    const expected = sized('ideal', '0.1', '0.0');
+    assert.equal(expected.status, 1);
+    await calculate('100', '1000');
+    await calculate('0.1', '0.0');
+    const box = await waitForBox(page);
+    assert.equal(box.text, expected.stderr.replace(/^kvgsize: /, '').trimEnd());
+    await closeBox(page);
+    const shown = await snapshot(page);
+    assert.equal(shown.texts.SnsRCalcLbl, 'Sense Resistor (mOhm): 500000');
+    assert.equal(shown.texts.PreSclrCalcLbl, 'Pre-Scaler M: 1');
+    assert.equal(shown.texts.ACRLbl, 'Actual Full Scale ACR (mAh): 0');
+    assert.equal(shown.texts.BattCapLbl, 'Battery Capacity (mAh): 0.0');
+    assert.deepEqual(shown.arrows, [0]);
+    // The bar keeps the width of the run before.
+    assert.equal(shown.barTwips, kSpan);
+  });
+
+  const guards = [
+    ['ideal', '', '1000'],
+    ['ideal', '0', '1000'],
+    ['ideal', '100', ''],
+    ['ideal', '100', '0'],
+    ['adjusted', '', '128'],
+    ['adjusted', '0', '128'],
+  ];
+  for (const [mode, first, second] of guards) {
+    test(`${mode} with ${JSON.stringify(first)} and ${JSON.stringify(second)} only hides the arrows`, async () => {
+      assert.equal(sized(mode, first, second).status, 2);
+      await calculate('100', '1000');
+      const before = await snapshot(page);
+      if (mode === 'ideal') await calculate(first, second);
+      else await calculateAdjusted(first, second, '1000');
+      const shown = await snapshot(page);
+      assert.deepEqual(shown.arrows, []);
+      assert.equal(shown.dialog, false);
+      assert.deepEqual(untyped(shown.texts, mode), untyped(before.texts, mode));
+      assert.equal(shown.barTwips, before.barTwips);
+    });
+  }
+});

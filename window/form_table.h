@@ -1,0 +1,78 @@
+// Builds the window's controls from the shared layout table, so the Qt
+// window and the web page cannot disagree on a place, a caption or a font.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <string_view>
+
+#include "form/layout.h"
+#include "window/controls.h"
+#include "window/fonts.h"
+#include "window/twips.h"
+
+namespace kvg {
+
+inline QString FormText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline TwipsRect RectOf(const form::Control& c) { return {c.rect.left, c.rect.top, c.rect.width, c.rect.height}; }
+
+inline Qt::Alignment AlignmentOf(const form::Control& c) {
+  switch (c.align) {
+    case form::Align::Right:
+      return Qt::AlignRight;
+    case form::Align::Centre:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+inline NamedFont FontOf(const form::Control& c) {
+  switch (c.font) {
+    case form::Font::Bold12:
+      return NamedFont::Bold12;
+    case form::Font::Bold12Underlined:
+      return NamedFont::Bold12Underlined;
+    case form::Font::Bold975:
+      return NamedFont::Bold975;
+    default:
+      return NamedFont::Default;
+  }
+}
+
+// The states the table gives at start; shown and enabled are Qt's own default.
+template <typename W>
+W* WithStartState(W* widget, const form::Control& c) {
+  if (!c.shown) widget->hide();
+  if (!c.enabled) widget->setEnabled(false);
+  return widget;
+}
+
+// The table's names are string literals, so their data() ends in a NUL.
+inline QLabel* AddLabel(QWidget* parent, const form::Control& c) {
+  return WithStartState(
+      AddLabel(parent, c.name.data(), RectOf(c), FormText(c.text), AlignmentOf(c), FontOf(c)), c);
+}
+
+inline QLineEdit* AddTextBox(QWidget* parent, const form::Control& c) {
+  QLineEdit* box = AddTextBox(parent, c.name.data(), RectOf(c), AlignmentOf(c), FontOf(c));
+  box->setReadOnly(c.locked);
+  return WithStartState(box, c);
+}
+
+inline QPushButton* AddButton(QWidget* parent, const form::Control& c) {
+  return WithStartState(AddButton(parent, c.name.data(), RectOf(c), FormText(c.text), FontOf(c)), c);
+}
+
+inline LineControl* AddLine(QWidget* parent, const form::Line& line) {
+  return AddLine(parent, FormText(line.name), static_cast<float>(line.x1), static_cast<float>(line.y1),
+                 static_cast<float>(line.x2), static_cast<float>(line.y2));
+}
+
+}  // namespace kvg
