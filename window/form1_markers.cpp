@@ -1,10 +1,9 @@
 // The marker arrows over the chart and the capacity bar under its caption.
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
-#include <limits>
 
 #include "form/captions.h"
+#include "sizing/coordinate.h"
 #include "sizing/number_text.h"
 #include "sizing/register_share.h"
 #include "window/announcer.h"
@@ -39,10 +38,8 @@ Outcome<double> Form1::ShowCapacityBar(double fullScaleAcr) {
   if (!share) return share.failure();
   // The bar's width is its share of the scale line's span, in twips.
   const auto width = share->Of(double{Line1->X2()} - double{Line1->X1()});
-  // Past the float range the cast gives infinity, which no width should be.
-  constexpr double kWidest = std::numeric_limits<float>::max();
   if (width) {
-    BattCapBarShape->SetWidth(static_cast<float>(std::clamp(*width, -kWidest, kWidest)));
+    BattCapBarShape->SetWidth(ToCoordinate(*width));
     announcer_->Note({BattCapBarShape});
   }
   return width;

@@ -18,10 +18,10 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 
 #include "form/captions.h"
 #include "sizing/adjusted_sizing.h"
+#include "sizing/coordinate.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
@@ -57,11 +57,9 @@ class Command {
     const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText_));
     if (!share) return share.failure();
     const auto width = share->Of(x2_ - x1_);
-    // A coordinate is a float, and past the float range the cast gives infinity.
-    constexpr double kWidest = std::numeric_limits<float>::max();
     if (width) {
       result_.barReached = true;
-      result_.barWidthTwips = static_cast<float>(std::clamp(*width, -kWidest, kWidest));
+      result_.barWidthTwips = ToCoordinate(*width);  // as the window sets it
     }
     return width;
   }

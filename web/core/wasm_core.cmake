@@ -27,9 +27,7 @@ if(BUILD_TESTING)
   find_program(KVG_NODE node REQUIRED)
   # The core's own test tables, compiled to WebAssembly and run by node.
   add_test(NAME kvg_sizing_tests_wasm COMMAND ${KVG_NODE} "${KVG_WASM_BINARY_DIR}/sizing/kvg_sizing_tests.js")
-endif()
 
-if(BUILD_TESTING)
   # The same commands built natively, for the differential against the wasm build.
   add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/kvgcore.cpp")
   target_link_libraries(kvg_core_commands PUBLIC kvg_sizing kvg_form PRIVATE kvg::warnings)
