@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "form/layout.h"
 #include "window/accessibility.h"
@@ -81,16 +83,18 @@ void Form1::buildMenus() {
 }
 
 void Form1::buildTabOrder() {
-  // Every control with a tab index, in index order 0 to 30; Qt skips those
-  // that take no focus, and hidden or disabled ones.
-  QWidget* const byIndex[] = {
-      ImaxTxt, BattCapTxt, Calc1Btn,   SnsRtxt,        PreSclrComb, Calc2Btn, Label1,     Label2,
-      PreSclrLbl, SnsRLbl,  Label3,    Label4,         ChrgLSBlbl,  ACRLbl,   MaxIlbl,    Frame1,
-      Label5,  Label6,     Label7,     Label8,         Label9,      Label10,  Label11,    BattCapLbl,
-      Label13, Label14,    Label15,    SnsRCalcLbl,    PreSclrCalcLbl, Label12, Label16};
-  static_assert(std::size(byIndex) == 31);
-  for (std::size_t i = 1; i < std::size(byIndex); ++i)
-    setTabOrder(byIndex[i - 1], byIndex[i]);
+  // Every control with a tab index, in index order; Qt skips those that take
+  // no focus, and hidden or disabled ones.
+  std::vector<const form::Control*> ordered;
+  for (const form::Control* control : form::kControls)
+    if (control->tabIndex >= 0) ordered.push_back(control);
+  std::ranges::sort(ordered, {}, &form::Control::tabIndex);
+  QWidget* previous = nullptr;
+  for (const form::Control* control : ordered) {
+    auto* widget = findChild<QWidget*>(FormText(control->name));
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+  }
 }
 
 void Form1::Form_Load() { PreSclrComb->setCurrentText(FormText(form::kPreScalerAtLoad)); }

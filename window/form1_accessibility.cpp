@@ -16,8 +16,10 @@ void Form1::buildAccessibility() {
   // The captions end in a colon; the boxes are named without it.
   ImaxTxt->setAccessibleName(QStringLiteral("Maximum Current (mA)"));
   BattCapTxt->setAccessibleName(QStringLiteral("Battery Capacity (mAh)"));
-  Label1->setBuddy(ImaxTxt);
-  Label2->setBuddy(BattCapTxt);
+  for (const form::Control* caption : form::kControls) {
+    if (caption->buddy.empty()) continue;
+    findChild<QLabel*>(FormText(caption->name))->setBuddy(findChild<QWidget*>(FormText(caption->buddy)));
+  }
 
   // The result labels read their figures; a notice says the new ones after each command.
   announcer_ = new Announcer(centralWidget());

@@ -1,11 +1,11 @@
 // What one core call costs in node: over rounds of many calls, the median
 // round and the fastest (the one least disturbed by the machine's load).
-//   node web/core/bench.mjs build/web
+//   node web/core/bench.mjs build/wasm
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { pathToFileURL } from 'node:url';
 
-const folder = path.resolve(process.argv[2] ?? 'build/web');
+const folder = path.resolve(process.argv[2] ?? 'build/wasm');
 const loadStart = performance.now();
 const { loadCore } = await import(pathToFileURL(path.join(folder, 'core.js')).href);
 const core = await loadCore();

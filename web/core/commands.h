@@ -16,7 +16,7 @@ namespace kvg {
 
 struct CommandResult {
   bool stopped = false;
-  std::vector<std::pair<const char*, std::string>> writes;  // control name, text
+  std::vector<std::pair<std::string_view, std::string>> writes;  // control name, text
   int markerSlot = -1;                                     // -1: no arrow
   bool barReached = false;
   double barWidthTwips = 0;  // a float, as the window's coordinates are

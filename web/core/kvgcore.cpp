@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "form/captions.h"
+#include "form/layout.h"
 #include "sizing/adjusted_sizing.h"
 #include "sizing/coordinate.h"
 #include "sizing/failure_text.h"
@@ -44,7 +45,9 @@ class Command {
     result_.writes.reserve(12);  // the most a command writes
   }
 
-  void Write(const char* control, std::string text) { result_.writes.emplace_back(control, std::move(text)); }
+  void Write(const form::Control& control, std::string text) {
+    result_.writes.emplace_back(control.name, std::move(text));
+  }
   void ShowMarker(int slot) { result_.markerSlot = slot; }
   void Fail(std::string explanation) {
     result_.failed = true;
@@ -53,7 +56,7 @@ class Command {
 
   // The caption is written before the width, which may still fail.
   Outcome<double> ShowCapacityBar(double fullScaleAcr) {
-    Write("BattCapLbl", std::string(caption::kBatteryCapacity) + std::string(capacityText_));
+    Write(form::kBattCapLbl, std::string(caption::kBatteryCapacity) + std::string(capacityText_));
     const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText_));
     if (!share) return share.failure();
     const auto width = share->Of(x2_ - x1_);
@@ -91,23 +94,23 @@ CommandResult SizeIdeal(std::string_view current, std::string_view capacity, dou
   const IdealProgress progress = SizeIdealProgress(current, capacity);
   const IdealSizing& s = progress.Figures;
   const auto writeResistor = [&](double resistor) {
-    command.Write("SnsRLbl", Captioned(caption::kSenseResistor, resistor));
-    command.Write("SnsRtxt", NumberText(resistor));
-    command.Write("SnsRCalcLbl", Captioned(caption::kSenseResistor, resistor));
+    command.Write(form::kSnsRLbl, Captioned(caption::kSenseResistor, resistor));
+    command.Write(form::kSnsRtxt, NumberText(resistor));
+    command.Write(form::kSnsRCalcLbl, Captioned(caption::kSenseResistor, resistor));
   };
   if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
   if (progress.Reached >= IdealStage::IdealPreScaler) {
-    command.Write("PreSclrLbl", Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
+    command.Write(form::kPreSclrLbl, Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
   }
   if (progress.Reached >= IdealStage::PreScaler) {
-    command.Write("PreSclrComb", s.PreScalerText);
+    command.Write(form::kPreSclrComb, s.PreScalerText);
     if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
     command.ShowMarker(s.MarkerSlot);
-    command.Write("PreSclrCalcLbl", std::string(caption::kPreScaler) + s.PreScalerText);
+    command.Write(form::kPreSclrCalcLbl, std::string(caption::kPreScaler) + s.PreScalerText);
   }
   if (progress.Reached >= IdealStage::ChargeScale) {
-    command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, s.ChargeLsb));
-    command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, s.FullScaleAcr));
+    command.Write(form::kChrgLSBlbl, Captioned(caption::kChargeLsb, s.ChargeLsb));
+    command.Write(form::kACRLbl, Captioned(caption::kFullScaleAcr, s.FullScaleAcr));
   }
   if (progress.StoppedBy) {
     command.Fail(ExplainIdealFailure(progress, current, capacity));
@@ -127,10 +130,10 @@ CommandResult SizeAdjusted(std::string_view resistor, std::string_view preScaler
     command.Fail(ExplainAdjustedFailure(sized.failure(), resistor));
     return command.Finish();
   }
-  command.Write("MaxIlbl", Captioned(caption::kMaxCurrent, sized->MaxCurrent));
-  command.Write("ImaxTxt", NumberText(sized->MaxCurrent));
-  command.Write("ChrgLSBlbl", Captioned(caption::kChargeLsb, sized->ChargeLsb));
-  command.Write("ACRLbl", Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
+  command.Write(form::kMaxIlbl, Captioned(caption::kMaxCurrent, sized->MaxCurrent));
+  command.Write(form::kImaxTxt, NumberText(sized->MaxCurrent));
+  command.Write(form::kChrgLSBlbl, Captioned(caption::kChargeLsb, sized->ChargeLsb));
+  command.Write(form::kACRLbl, Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
   if (!command.ShowCapacityBar(sized->FullScaleAcr)) command.Fail(ExplainShareFailure(capacity));
   return command.Finish();
 }
@@ -161,7 +164,7 @@ struct ExportedResult {
 ExportedResult* Export(const CommandResult& result) {
   constexpr std::size_t kNumberRoom = 24;  // a count in decimal and its separator
   std::size_t room = 4 * kNumberRoom + kNumberRoom + result.failure.size();
-  for (const auto& [control, text] : result.writes) room += std::strlen(control) + 1 + kNumberRoom + text.size();
+  for (const auto& [control, text] : result.writes) room += control.size() + 1 + kNumberRoom + text.size();
   std::string record(room, '\0');
   char* out = record.data();
   const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };

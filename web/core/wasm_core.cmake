@@ -1,9 +1,10 @@
 # The sizing core in WebAssembly as a sub-build of the root build: emcmake
-# configures web/core, and its output lands in ${CMAKE_BINARY_DIR}/web as
+# configures web/core, and its output lands in ${CMAKE_BINARY_DIR}/wasm as
 # kvgcore.js (the core with the wasm inside) and core.js (its ES module).
+# The page inlines both, so build/web/ holds only what a browser loads.
 include(ExternalProject)
 
-set(KVG_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/web")
+set(KVG_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/wasm")
 set(KVG_WASM_BINARY_DIR "${CMAKE_BINARY_DIR}/web-core")
 set(KVG_WASM_JOBS 2 CACHE STRING "Parallel jobs of the WebAssembly sub-build")
 # Debian's emscripten needs Debian's node modules. The sub-build runs its own

@@ -1,5 +1,5 @@
 // The built core for the node tests: KVG_WEB_DIR names the folder that holds
-// core.js and kvgcore.js (build/web).
+// core.js and kvgcore.js (build/wasm).
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
