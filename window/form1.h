@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <array>
 
+#include "form/commands.h"
 #include "sizing/chip.h"
-#include "sizing/outcome.h"
 
 class QAction;
 class QComboBox;
@@ -22,7 +22,7 @@ class Announcer;
 class FilledShape;
 class LineControl;
 
-class Form1 : public QMainWindow {
+class Form1 : public QMainWindow, private form::CommandView {
   Q_OBJECT
 
  public:
@@ -31,12 +31,15 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
  private:
-  // The marker arrows over the prescaler chart and the capacity bar.
+  // What the commands do to the window. The marker arrows stand over the
+  // prescaler chart; the bar under the capacity caption.
   void HideAllMarkers();
-  void ShowMarker(int markerSlot);
-  // Writes the capacity caption, then sizes the bar; on a failure the bar
-  // keeps its width and the failure is returned.
-  Outcome<double> ShowCapacityBar(double fullScaleAcr);
+  void ShowMarker(int markerSlot) override;
+  void Write(const form::Control& control, std::string text) override;
+  void SizeBar(float widthTwips) override;
+  QWidget* writable(const form::Control& control) const;
+  // Tells the user why a sizing gave no figures; the guards stay quiet.
+  void Warn(const std::string& explanation) override;
 
   void buildInputs(QWidget* client);
   void buildResults(QWidget* client);
@@ -56,8 +59,6 @@ class Form1 : public QMainWindow {
   void Calc2Btn_Click();
   void mnuEquationsItem_Click();
   void mnuHelpItem_Click();
-  // Tells the user why a sizing gave no figures; the guards stay quiet.
-  void warnFailure(const QString& explanation);
 
   // First column.
   QLabel* Label1 = nullptr;

@@ -1,5 +1,6 @@
-// The window's two sizing commands without the window: what each writes, in
-// the window's order, the arrow it shows, the bar's width and the warning.
+// The window's two sizing commands as the page receives them: what each
+// writes, in the window's order, the arrow it shows, the bar's width and the
+// warning.
 //   SizeIdeal("100", "1000", 720, 10680): writes SnsRLbl, SnsRtxt, SnsRCalcLbl
 //   (500), PreSclrLbl, PreSclrComb, the three again (278.53), PreSclrCalcLbl,
 //   ChrgLSBlbl, ACRLbl, BattCapLbl; marker slot 8, a bar 9960 twips wide.

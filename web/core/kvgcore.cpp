@@ -1,4 +1,4 @@
-// The two sizing commands for the web page, as the window runs them, and the
+// The window's two sizing commands recorded for the web page, and the
 // C functions that web/core.js calls. Texts come in as valid UTF-8 with their
 // byte length (a pasted text may hold a NUL); a command's result goes out as
 // one UTF-8 record that JavaScript decodes at once and the caller frees:
@@ -19,64 +19,36 @@
 #include <cstddef>
 #include <cstring>
 
-#include "form/captions.h"
-#include "form/layout.h"
-#include "sizing/adjusted_sizing.h"
-#include "sizing/coordinate.h"
-#include "sizing/failure_text.h"
-#include "sizing/ideal_sizing.h"
+#include "form/commands.h"
 #include "sizing/number_text.h"
-#include "sizing/register_share.h"
 
 namespace kvg {
 namespace {
 
-std::string Captioned(std::string_view prefix, double value) {
-  const std::string shown = NumberText(value);
-  std::string caption(prefix.size() + shown.size(), '\0');
-  std::copy(shown.begin(), shown.end(), std::copy(prefix.begin(), prefix.end(), caption.begin()));
-  return caption;
-}
-
-class Command {
+// Keeps what a command tells the window, for the page to show.
+class Recorder final : public form::CommandView {
  public:
-  Command(std::string_view capacityText, double line1X1, double line1X2)
-      : capacityText_(capacityText), x1_(line1X1), x2_(line1X2) {
-    result_.writes.reserve(12);  // the most a command writes
-  }
+  Recorder() { result_.writes.reserve(12); }  // the most a command writes
 
-  void Write(const form::Control& control, std::string text) {
+  void Write(const form::Control& control, std::string text) override {
     result_.writes.emplace_back(control.name, std::move(text));
   }
-  void ShowMarker(int slot) { result_.markerSlot = slot; }
-  void Fail(std::string explanation) {
+  void ShowMarker(int slot) override { result_.markerSlot = slot; }
+  void SizeBar(float widthTwips) override {
+    result_.barReached = true;
+    result_.barWidthTwips = widthTwips;
+  }
+  void Warn(const std::string& explanation) override {
     result_.failed = true;
-    result_.failure = std::move(explanation);
+    result_.failure = explanation;
   }
 
-  // The caption is written before the width, which may still fail.
-  Outcome<double> ShowCapacityBar(double fullScaleAcr) {
-    Write(form::kBattCapLbl, std::string(caption::kBatteryCapacity) + std::string(capacityText_));
-    const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText_));
-    if (!share) return share.failure();
-    const auto width = share->Of(x2_ - x1_);
-    if (width) {
-      result_.barReached = true;
-      result_.barWidthTwips = ToCoordinate(*width);  // as the window sets it
-    }
-    return width;
+  CommandResult Finish(bool ran) {
+    result_.stopped = !ran;
+    return std::move(result_);
   }
-
-  CommandResult Stop() {
-    result_.stopped = true;
-    return Finish();
-  }
-  CommandResult Finish() { return std::move(result_); }
 
  private:
-  std::string_view capacityText_;
-  double x1_;
-  double x2_;
   CommandResult result_;
 };
 
@@ -84,58 +56,18 @@ std::string_view Text(const char* data, std::size_t size) { return {data, size};
 
 }  // namespace
 
+// The page's list holds the chosen text as it is, so M is that text read back.
 CommandResult SizeIdeal(std::string_view current, std::string_view capacity, double x1, double x2) {
-  Command command(capacity, x1, x2);
-  const bool capacityStops = IsEmptyOrZeroText(capacity);
-  const bool currentStops = IsEmptyOrZeroText(current);
-  if (capacityStops || currentStops) return command.Stop();
-
-  // The page's list holds the chosen text as it is, so M is that text read back.
-  const IdealProgress progress = SizeIdealProgress(current, capacity);
-  const IdealSizing& s = progress.Figures;
-  const auto writeResistor = [&](double resistor) {
-    command.Write(form::kSnsRLbl, Captioned(caption::kSenseResistor, resistor));
-    command.Write(form::kSnsRtxt, NumberText(resistor));
-    command.Write(form::kSnsRCalcLbl, Captioned(caption::kSenseResistor, resistor));
-  };
-  if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
-  if (progress.Reached >= IdealStage::IdealPreScaler) {
-    command.Write(form::kPreSclrLbl, Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
-  }
-  if (progress.Reached >= IdealStage::PreScaler) {
-    command.Write(form::kPreSclrComb, s.PreScalerText);
-    if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
-    command.ShowMarker(s.MarkerSlot);
-    command.Write(form::kPreSclrCalcLbl, std::string(caption::kPreScaler) + s.PreScalerText);
-  }
-  if (progress.Reached >= IdealStage::ChargeScale) {
-    command.Write(form::kChrgLSBlbl, Captioned(caption::kChargeLsb, s.ChargeLsb));
-    command.Write(form::kACRLbl, Captioned(caption::kFullScaleAcr, s.FullScaleAcr));
-  }
-  if (progress.StoppedBy) {
-    command.Fail(ExplainIdealFailure(progress, current, capacity));
-  } else if (!command.ShowCapacityBar(s.FullScaleAcr)) {
-    command.Fail(ExplainShareFailure(capacity));
-  }
-  return command.Finish();
+  Recorder recorder;
+  const bool ran = form::RunIdealCommand(current, capacity, x1, x2, recorder);
+  return recorder.Finish(ran);
 }
 
 CommandResult SizeAdjusted(std::string_view resistor, std::string_view preScalerText, std::string_view capacity,
                            double x1, double x2) {
-  Command command(capacity, x1, x2);
-  if (IsEmptyOrZeroText(resistor)) return command.Stop();
-
-  const auto sized = SizeFromResistorAndPreScaler(resistor, ReadNumber(preScalerText));
-  if (!sized) {
-    command.Fail(ExplainAdjustedFailure(sized.failure(), resistor));
-    return command.Finish();
-  }
-  command.Write(form::kMaxIlbl, Captioned(caption::kMaxCurrent, sized->MaxCurrent));
-  command.Write(form::kImaxTxt, NumberText(sized->MaxCurrent));
-  command.Write(form::kChrgLSBlbl, Captioned(caption::kChargeLsb, sized->ChargeLsb));
-  command.Write(form::kACRLbl, Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
-  if (!command.ShowCapacityBar(sized->FullScaleAcr)) command.Fail(ExplainShareFailure(capacity));
-  return command.Finish();
+  Recorder recorder;
+  const bool ran = form::RunAdjustedCommand(resistor, preScalerText, capacity, x1, x2, recorder);
+  return recorder.Finish(ran);
 }
 
 }  // namespace kvg

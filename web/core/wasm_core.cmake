@@ -31,7 +31,7 @@ if(BUILD_TESTING)
 
   # The same commands built natively, for the differential against the wasm build.
   add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/kvgcore.cpp")
-  target_link_libraries(kvg_core_commands PUBLIC kvg_sizing kvg_form PRIVATE kvg::warnings)
+  target_link_libraries(kvg_core_commands PUBLIC kvg::commands PRIVATE kvg::warnings)
   add_executable(kvg_core_cases "${CMAKE_CURRENT_LIST_DIR}/test/core_cases.cpp")
   target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands kvg::warnings)
 
