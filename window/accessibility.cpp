@@ -5,6 +5,7 @@
 
 #include "form/descriptions.h"
 #include "window/announcer.h"
+#include "window/form_text.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 
@@ -48,7 +49,7 @@ QString MarkerTarget(int markerSlot) {
 QString ArrowName(int markerSlot) { return QString::fromStdString(form::ArrowName(markerSlot)); }
 
 QString MarkersDescription(const QList<int>& shownSlots) {
-  if (shownSlots.isEmpty()) return QString::fromUtf8(form::kNoArrow.data(), form::kNoArrow.size());
+  if (shownSlots.isEmpty()) return FormText(form::kNoArrow);
   if (shownSlots.size() == 1) return ArrowName(shownSlots.front());
   // Targets hold commas themselves, so several are kept apart by semicolons.
   QStringList targets;
@@ -56,8 +57,8 @@ QString MarkersDescription(const QList<int>& shownSlots) {
   return QStringLiteral("Arrows ") + targets.join(QStringLiteral("; "));
 }
 
-QString NoPrescalerChosenYet() { return QString::fromUtf8(form::kNoPrescalerYet.data(), form::kNoPrescalerYet.size()); }
-QString NoBatterySizedYet() { return QString::fromUtf8(form::kNoBatteryYet.data(), form::kNoBatteryYet.size()); }
+QString NoPrescalerChosenYet() { return FormText(form::kNoPrescalerYet); }
+QString NoBatterySizedYet() { return FormText(form::kNoBatteryYet); }
 
 QString CapacityShareValue(double percent) {
   if (!(percent > 0)) return QStringLiteral("0 %");

@@ -12,6 +12,15 @@ void SyncName(QLabel* label) {
   if (label->accessibleName() != label->text()) label->setAccessibleName(label->text());
 }
 
+// What is spoken for one noted control: the part of its text that is shown.
+QString SpokenText(const QWidget* shown) {
+  if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+    // A caption longer than its label is cut where the label cuts it.
+    return QFontMetrics(label->font()).elidedText(label->text(), Qt::ElideRight, label->width());
+  }
+  return shown->accessibleDescription();
+}
+
 }  // namespace
 
 Notice::Notice(QWidget* parent) : QWidget(parent) {
@@ -38,14 +47,6 @@ void Announcer::Begin() {
 void Announcer::Note(std::initializer_list<QWidget*> shown) {
   for (QWidget* one : shown)
     if (!noted_.contains(one)) noted_ << one;
-}
-
-QString Announcer::SpokenText(const QWidget* shown) {
-  if (const auto* label = qobject_cast<const QLabel*>(shown)) {
-    // A caption longer than its label is cut where the label cuts it.
-    return QFontMetrics(label->font()).elidedText(label->text(), Qt::ElideRight, label->width());
-  }
-  return shown->accessibleDescription();
 }
 
 void Announcer::Announce() {

@@ -38,11 +38,6 @@ class Announcer : public QObject {
   // Says what was noted since Begin; nothing if nothing was.
   void Announce();
 
-  // What is spoken for one noted control: the part of its text that is shown.
-  static QString SpokenText(const QWidget* shown);
-
-  const Notice* notice() const { return notice_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,11 +4,12 @@
 #include <QString>
 
 #include "form/box_texts.h"
+#include "window/form_text.h"
 
 namespace kvg {
 
-inline const QString kEquationsTitle = QString::fromUtf8(form::kEquationsTitle.data(), form::kEquationsTitle.size());
-inline const QString kHelpTitle = QString::fromUtf8(form::kHelpTitle.data(), form::kHelpTitle.size());
+inline const QString kEquationsTitle = FormText(form::kEquationsTitle);
+inline const QString kHelpTitle = FormText(form::kHelpTitle);
 
 QString EquationsText();
 QString HelpText();

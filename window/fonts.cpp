@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "form/layout.h"
+#include "window/form_text.h"
 
 namespace kvg {
 namespace {
@@ -23,7 +24,7 @@ const QStringList& FamiliesToAskFor() {
 QStringList NamedFontFamilies() {
   QStringList families;
   for (const std::string_view family : form::kNamedFontFamilies)
-    families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
+    families << FormText(family);
   return families;
 }
 

@@ -5,7 +5,6 @@
 
 #include "window/accessibility.h"
 #include "window/announcer.h"
-#include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/form_table.h"
 #include "window/line_control.h"
@@ -33,21 +32,6 @@ void Form1::buildAccessibility() {
       QStringLiteral("The charge the full register of 65536 counts holds, in milliampere-hours"));
   BattCapLbl->setAccessibleDescription(QStringLiteral("The capacity the bar below shows against the register"));
 
-  Image1->setAccessibleName(FormText(form::kImage1.accessibleName));
-  Image2->setAccessibleName(FormText(form::kImage2.accessibleName));
-  BattCapBarShape->setAccessibleName(FormText(form::kBattCapBarShape.accessibleName));
-  BattCapBarShape->SetSpan(Line1->X2() - Line1->X1());
-
-  Line1->setAccessibleName(FormText(form::kLine1.accessibleName));
-  Line8->setAccessibleName(FormText(form::kLine8.accessibleName));
-  Line6->setAccessibleName(FormText(form::kLine6.accessibleName));
-  Line5->setAccessibleName(FormText(form::kLine5.accessibleName));
-  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
-    for (LineControl* line : {Line2[slot], Line3[slot], Line4[slot]}) line->setAccessibleName(ArrowName(slot));
-    Line2[slot]->setAccessibleDescription(FormText(form::kArrowParts[0].role));
-    Line3[slot]->setAccessibleDescription(FormText(form::kArrowParts[1].role));
-    Line4[slot]->setAccessibleDescription(FormText(form::kArrowParts[2].role));
-  }
   describeMarkers();
 }
 

@@ -1,6 +1,7 @@
 // The drawn parts: the capacity scale, the marker arrows and the pictures.
 #include <QLabel>
 
+#include "window/accessibility.h"
 #include "window/controls.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -21,6 +22,7 @@ QLabel* AddPicture(QWidget* parent, const form::Control& c) {
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->setScaledContents(false);
   image->setFocusPolicy(Qt::NoFocus);
+  image->setAccessibleName(FormText(c.accessibleName));
   return image;
 }
 
@@ -30,6 +32,7 @@ void Form1::buildScale(QWidget* client) {
   BattCapLbl = AddLabel(client, form::kBattCapLbl);
   BattCapBarShape = new FilledShape(RectOf(form::kBattCapBarShape), client);
   BattCapBarShape->setObjectName(FormText(form::kBattCapBarShape.name));
+  BattCapBarShape->setAccessibleName(FormText(form::kBattCapBarShape.accessibleName));
   Label15 = AddLabel(client, form::kLabel15);
   Label14 = AddLabel(client, form::kLabel14);
   Label13 = AddLabel(client, form::kLabel13);
@@ -37,6 +40,7 @@ void Form1::buildScale(QWidget* client) {
   Line8 = AddLine(client, form::kLine8);
   Line6 = AddLine(client, form::kLine6);
   Line5 = AddLine(client, form::kLine5);
+  BattCapBarShape->SetSpan(Line1->X2() - Line1->X1());
 }
 
 void Form1::buildArrows(QWidget* client) {
@@ -44,7 +48,10 @@ void Form1::buildArrows(QWidget* client) {
     const auto x = static_cast<float>(form::kMarkerX[slot]);
     const auto part = [&](std::size_t p) {
       const form::ArrowPart& arrow = form::kArrowParts[p];
-      return AddLine(client, MemberName(arrow.array, slot), x, form::kArrowTipY, x + arrow.dx, arrow.y);
+      LineControl* line = AddLine(client, MemberName(arrow.array, slot), x, form::kArrowTipY, x + arrow.dx, arrow.y);
+      line->setAccessibleName(ArrowName(slot));
+      line->setAccessibleDescription(FormText(arrow.role));
+      return line;
     };
     Line2[slot] = part(0);
     Line3[slot] = part(1);

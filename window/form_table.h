@@ -12,13 +12,11 @@
 #include "form/layout.h"
 #include "window/controls.h"
 #include "window/fonts.h"
+#include "window/form_text.h"
+#include "window/line_control.h"
 #include "window/twips.h"
 
 namespace kvg {
-
-inline QString FormText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 inline TwipsRect RectOf(const form::Control& c) { return {c.rect.left, c.rect.top, c.rect.width, c.rect.height}; }
 
@@ -71,8 +69,10 @@ inline QPushButton* AddButton(QWidget* parent, const form::Control& c) {
 }
 
 inline LineControl* AddLine(QWidget* parent, const form::Line& line) {
-  return AddLine(parent, FormText(line.name), static_cast<float>(line.x1), static_cast<float>(line.y1),
-                 static_cast<float>(line.x2), static_cast<float>(line.y2));
+  LineControl* drawn = AddLine(parent, FormText(line.name), static_cast<float>(line.x1), static_cast<float>(line.y1),
+                               static_cast<float>(line.x2), static_cast<float>(line.y2));
+  drawn->setAccessibleName(FormText(line.accessibleName));
+  return drawn;
 }
 
 }  // namespace kvg
