@@ -1,5 +1,6 @@
-// Where the compiled-in pictures live: each PNG as drawn, and the raw pixels
-// the build makes of it (raw_picture.h), which the window shows.
+// Where the compiled-in pictures live: the raw pixels the build makes of each
+// PNG (raw_picture.h), which the window shows, and the PNG as drawn, which
+// only the tests link in (kvg::png_pictures).
 #pragma once
 
 #include <QString>
