@@ -198,7 +198,6 @@ class ScreenReader:
             wait_until(lambda: "Screen reader on." in "".join(utterances(self._text())), 60, "Orca")
         except TimeoutError:
             raise TimeoutError("Orca did not start; its log ends:\n" + "\n".join(self._text().splitlines()[-25:]))
-        self._marks = 0
 
     def _text(self):
         try:

@@ -2,11 +2,12 @@
 // host: the window's markup and styles, and every script module bundled into
 // one classic script inlined in index.html (browsers load no ES module from
 // file://), beside the pictures.
-//   node web/build.mjs --form DIR --core-module FILE --pictures DIR --out DIR
-// --form holds what kvg_web_form wrote; --core-module is the compiled core.
+//   node web/build.mjs --form DIR --core-module FILE --picture FILE... --out DIR
+// --form holds what kvg_web_form wrote; --core-module is the compiled core;
+// each --picture is copied beside the page.
 import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
@@ -15,14 +16,12 @@ const { values: options } = parseArgs({
   options: {
     form: { type: 'string' },
     'core-module': { type: 'string' },
-    pictures: { type: 'string' },
+    picture: { type: 'string', multiple: true },
     out: { type: 'string' },
   },
 });
-for (const required of ['form', 'core-module', 'pictures', 'out'])
+for (const required of ['form', 'core-module', 'picture', 'out'])
   if (!options[required]) throw new Error(`build.mjs: --${required} is missing`);
-
-const kPictures = ['chart.png', 'chart@2x.png', 'logo.png', 'logo@2x.png'];
 
 // The modules are bundled from one staging folder, where the generated data
 // and the compiled core sit beside the sources.
@@ -58,4 +57,4 @@ const page = read(join(here, 'index.html'))
 
 mkdirSync(options.out, { recursive: true });
 writeFileSync(join(options.out, 'index.html'), page);
-for (const picture of kPictures) copyFileSync(join(options.pictures, picture), join(options.out, picture));
+for (const picture of options.picture) copyFileSync(picture, join(options.out, basename(picture)));

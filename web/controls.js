@@ -24,7 +24,7 @@ export function setText(name, text) {
 
 const arrowLines = (slot) => form.arrowArrays.map((array) => byName(`${array}_${slot}`));
 
-export function shownSlots() {
+function shownSlots() {
   const shown = [];
   for (let slot = 0; slot < form.markerTargets.length; ++slot)
     if (arrowLines(slot)[0].getAttribute('visibility') === 'visible') shown.push(slot);

@@ -16,6 +16,7 @@
 
 #include "form/box_texts.h"
 #include "form/descriptions.h"
+#include "form/input_limits.h"
 #include "form/layout.h"
 #include "sizing/chip.h"
 
@@ -24,9 +25,6 @@ namespace {
 using namespace kvg;
 using form::Control;
 using form::Kind;
-
-// The toolkit-like bound the desktop boxes have too.
-constexpr int kTextBoxLimit = 32767;
 
 std::string Px(int twips) {
   char text[32];
@@ -125,7 +123,7 @@ std::string ControlHtml(const Control& c) {
         out << "<div" << Common(c) << ">" << Html(c.text) << "</div>";
       break;
     case Kind::TextBox:
-      out << "<input" << Common(c) << " type=\"text\" maxlength=\"" << kTextBoxLimit
+      out << "<input" << Common(c) << " type=\"text\" maxlength=\"" << input::kMaxTextLength
           << "\" autocomplete=\"off\" spellcheck=\"false\"" << (c.locked ? " readonly" : "") << ">";
       break;
     case Kind::Button:
@@ -252,25 +250,6 @@ std::string WindowCss() {
   return out.str();
 }
 
-std::string_view AlignName(form::Align align) {
-  switch (align) {
-    case form::Align::Left: return "left";
-    case form::Align::Right: return "right";
-    case form::Align::Centre: return "centre";
-    default: return "";
-  }
-}
-
-std::string_view FontName(form::Font font) {
-  switch (font) {
-    case form::Font::Bold12: return "bold12";
-    case form::Font::Bold12Underlined: return "bold12underlined";
-    case form::Font::Bold975: return "bold975";
-    case form::Font::Default: return "default";
-    default: return "";
-  }
-}
-
 std::string FormJson() {
   std::ostringstream out;
   out << "{\n  \"title\": " << Json(form::kWindowTitle) << ",\n  \"twipsPerPixel\": " << form::kTwipsPerPixel
@@ -281,10 +260,7 @@ std::string FormJson() {
     out << (first ? "\n" : ",\n") << "    {\"name\": " << Json(c->name) << ", \"kind\": " << Json(KindName(c->kind))
         << ", \"left\": " << c->rect.left << ", \"top\": " << c->rect.top << ", \"width\": " << c->rect.width
         << ", \"height\": " << c->rect.height << ", \"text\": " << Json(c->text)
-        << ", \"align\": " << Json(AlignName(c->align)) << ", \"font\": " << Json(FontName(c->font))
-        << ", \"tabIndex\": " << c->tabIndex << ", \"shown\": " << (c->shown ? "true" : "false")
-        << ", \"enabled\": " << (c->enabled ? "true" : "false") << ", \"locked\": " << (c->locked ? "true" : "false")
-        << ", \"frame\": " << Json(c->frame) << "}";
+        << ", \"shown\": " << (c->shown ? "true" : "false") << ", \"frame\": " << Json(c->frame) << "}";
     first = false;
   }
   out << "\n  ],\n  \"lines\": [";
@@ -296,9 +272,7 @@ std::string FormJson() {
   });
   out << "\n  ],\n";
   out << "  \"linePixels\": " << form::kLinePixels << ",\n";
-  out << "  \"markerX\": [";
-  for (std::size_t i = 0; i < form::kMarkerX.size(); ++i) out << (i ? ", " : "") << form::kMarkerX[i];
-  out << "],\n  \"arrowArrays\": [";
+  out << "  \"arrowArrays\": [";
   for (std::size_t i = 0; i < form::kArrowParts.size(); ++i) out << (i ? ", " : "") << Json(form::kArrowParts[i].array);
   out << "],\n  \"scaleLine\": " << Json(form::kLine1.name) << ",\n";
   out << "  \"markerTargets\": [";
@@ -313,14 +287,12 @@ std::string FormJson() {
       << Json(form::kPreScalerAtLoad) << ",\n";
   out << "  \"menu\": [";
   for (std::size_t i = 0; i < form::kMenu.size(); ++i)
-    out << (i ? ", " : "") << "{\"name\": " << Json(form::kMenu[i]->name) << ", \"caption\": "
-        << Json(form::kMenu[i]->caption) << "}";
+    out << (i ? ", " : "") << "{\"name\": " << Json(form::kMenu[i]->name) << "}";
   out << "],\n";
   out << "  \"boxes\": {\n    \"" << form::kMnuEquationsItem.name << "\": {\"title\": " << Json(form::kEquationsTitle)
       << ", \"text\": " << Json(form::JoinLines(form::kEquationsLines)) << "},\n    \"" << form::kMnuHelpItem.name
       << "\": {\"title\": " << Json(form::kHelpTitle) << ", \"text\": " << Json(form::JoinLines(form::kHelpLines))
-      << "}\n  },\n";
-  out << "  \"textBoxLimit\": " << kTextBoxLimit << "\n}\n";
+      << "}\n  }\n}\n";
   return out.str();
 }
 

@@ -44,8 +44,8 @@ async function show(result) {
   hideAllMarkers();
   if (result.stopped) return;
   for (const [name, text] of result.writes) setText(name, text);
-  if (result.markerSlot !== null && result.markerSlot !== undefined) showMarker(result.markerSlot);
-  if (result.barWidthTwips !== null && result.barWidthTwips !== undefined) setBarWidth(result.barWidthTwips);
+  if (result.markerSlot !== null) showMarker(result.markerSlot);
+  if (result.barWidthTwips !== null) setBarWidth(result.barWidthTwips);
   announce(result.writes);
   if (result.failure) await showMessage({ title: form.title, text: result.failure, icon: 'warning' });
 }
@@ -108,7 +108,6 @@ function start() {
     () => {
       document.documentElement.dataset.ready = 'true';
       performance.mark('kvg-ready');
-      dispatchEvent(new Event('kvg-ready'));
     },
     (error) => {
       document.documentElement.dataset.ready = 'failed';
