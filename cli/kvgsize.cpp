@@ -21,10 +21,12 @@
 namespace kvg::cli {
 namespace {
 
+constexpr std::string_view kTryHelp = "Try 'kvgsize --help' for more information.\n";
+
 int BadUsage(std::ostream& err, std::string_view message, std::string_view hint = "") {
   Say(err, "", message);
   if (!hint.empty()) Say(err, "", hint);
-  err << "Try 'kvgsize --help' for more information.\n";
+  err << kTryHelp;
   return kBadUsage;
 }
 
@@ -86,7 +88,7 @@ int Run(const std::vector<std::string>& arguments, Input& in, std::ostream& out,
   const Reply reply = Size(*mode, ToBytes(positional[1]), ToBytes(positional[2]));
   RecordWriter writer(parser.isSet(json) ? Format::Json : Format::Text);
   const int status = Answer(reply, writer, out, err, "");
-  if (status == kBadUsage) err << "Try 'kvgsize --help' for more information.\n";
+  if (status == kBadUsage) err << kTryHelp;
   return status;
 }
 

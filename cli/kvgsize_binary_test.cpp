@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -23,8 +24,6 @@ const std::string kIdeal100By1000 =
     "Resistor From Current (mOhm): 500\nSense Resistor (mOhm): 278.53\nResistor Recomputed From Capacity: yes\n"
     "Ideal Pre-Scaler M: 229.78\nPre-Scaler M: 128\nMarker Slot: 8\nCharge LSB (uAh): 15.259\n"
     "Actual Full Scale ACR (mAh): 999.99\nCapacity Share of ACR (%): 100\n";
-const std::string kRow100By1000 = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
-const std::string kRow2000By100 = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
 
 const CommandCase kCases[] = {
     {{"ideal", "100", "1000"}, "", 0, kIdeal100By1000, ""},
@@ -117,16 +116,18 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
   const std::string readError = "kvgsize: error reading standard input: ";
   using Feed = Launch::Feed;
   using Sink = Launch::Sink;
-  const auto launch = [](std::vector<std::string> arguments, Feed feed, std::string input, Sink sink) {
+  const auto launch = [](std::vector<std::string> arguments, Feed feed, std::string input, Sink sink,
+                         const std::function<void(Launch&)>& more = {}) {
     Launch l;
     l.arguments = std::move(arguments);
     l.feed = feed;
     l.input = std::move(input);
     l.sink = sink;
     if (sink == Sink::File) l.sinkPath = "/dev/full";
+    if (more) more(l);
     return l;
   };
-  std::vector<FaultCase> cases = {
+  const std::vector<FaultCase> cases = {
       {"full disk", launch(single, Feed::Text, "", Sink::File), {single, "", 1, "", noSpace}},
       {"full disk", launch({"--help"}, Feed::Text, "", Sink::File), {{"--help"}, "", 1, "", noSpace}},
       {"full disk", launch({"--version"}, Feed::Text, "", Sink::File), {{"--version"}, "", 1, "", noSpace}},
@@ -136,18 +137,27 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
        {single, "", 2, "", "kvgsize: standard output is closed\n"}},
       {"closed output", launch(batch, Feed::Text, "100,1000\n", Sink::Closed),
        {batch, "", 2, "", "kvgsize: standard output is closed\n"}},
-      {"broken pipe", launch(batch, Feed::Endless, "100,1000\n", Sink::FirstLineThenClose),
+      {"broken pipe",
+       launch(batch, Feed::Endless, "100,1000\n", Sink::FirstLineThenClose, [](Launch& l) { l.ignoreSigpipe = true; }),
        {batch, "", 1, kRow100By1000, "kvgsize: write error: Broken pipe\n"}},
-      {"directory as input", launch(batch, Feed::File, "", Sink::Capture),
+      {"directory as input", launch(batch, Feed::File, "", Sink::Capture, [](Launch& l) { l.path = "/"; }),
        {batch, "", 1, "", readError + "Is a directory\n"}},
       {"closed input", launch(batch, Feed::Closed, "", Sink::Capture),
        {batch, "", 1, "", readError + "Bad file descriptor\n"}},
       // The line before the reset is answered; the half line after it is not taken for a whole one.
       {"connection reset", launch(batch, Feed::ResetSocket, "100,1000\n2000,10", Sink::Capture),
        {batch, "", 1, kRow100By1000, readError + "Connection reset by peer\n"}},
-      {"thread limit", launch(batch, Feed::Text, manyLines, Sink::Capture), {batch, "", 0, manyRows, ""}},
-      {"memory limit", launch(batch, Feed::Text, manyLines, Sink::Capture), {batch, "", 0, manyRows, ""}},
-      {"memory limit", launch(batch, Feed::File, "", Sink::Capture),
+      {"thread limit", launch(batch, Feed::Text, manyLines, Sink::Capture, [](Launch& l) { l.noThreads = true; }),
+       {batch, "", 0, manyRows, ""}},
+      {"memory limit",
+       launch(batch, Feed::Text, manyLines, Sink::Capture, [](Launch& l) { l.addressSpaceKb = 100'000; }),
+       {batch, "", 0, manyRows, ""}},
+      {"memory limit",
+       launch(batch, Feed::File, "", Sink::Capture,
+              [&longLineFile](Launch& l) {
+                l.addressSpaceKb = 500'000;
+                l.path = longLineFile.path();
+              }),
        {batch, "", 1, kRow100By1000 + "\n" + kRow100By1000,
         "kvgsize: line 2: the line is longer than 1048576 bytes; it is not sized\n"}},
       {"byte-order mark", launch(batch, Feed::Text, "\xEF\xBB\xBF" "100,1000\r\n", Sink::Capture),
@@ -165,13 +175,6 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
       {"paused feed", launch(batch, Feed::Paused, "100,1000\n2000,100\n", Sink::Capture),
        {batch, "", 0, kRow100By1000 + kRow2000By100, ""}},
   };
-  cases[7].launch.path = "/";
-  cases[6].launch.ignoreSigpipe = true;
-  cases[10].launch.noThreads = true;
-  cases[11].launch.addressSpaceKb = 100'000;
-  cases[12].launch.addressSpaceKb = 500'000;
-  cases[12].launch.path = longLineFile.path();
-
   for (const FaultCase& c : cases) {
     if (kUnderAddressSanitizer && (c.launch.noThreads || c.launch.addressSpaceKb > 0)) continue;
     if (c.launch.noThreads && !CanRunWithoutThreads()) {

@@ -151,7 +151,7 @@ TEST(Kvgsize, WritesTheFiguresOfASizingWithoutAShare) {
       {{"--batch", "ideal"},
        "1e-300,0.0\n100,1000\n",
        1,
-       "5E+304\t5E+304\tno\t0\t1\t0\t0\t0\t-\n500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n",
+       "5E+304\t5E+304\tno\t0\t1\t0\t0\t0\t-\n" + kRow100By1000,
        "kvgsize: line 1: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.0" + noBar},
       // A negative capacity: the window's share is not clamped, and neither is this one.
       {{"ideal", "--", "100", "-1000"},
@@ -284,20 +284,18 @@ TEST(KvgsizeBatch, LongBatchesKeepTheirOrderAcrossBlocks) {
 }
 
 TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
-  const std::string ideal100By1000Row = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
-  const std::string ideal2000By100Row = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
   const std::string zeroCurrent =
       "A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current other than 0.\n";
   const CommandCase cases[] = {
-      {{"--batch", "ideal"}, "100,1000\n2000\t100\n", 0, ideal100By1000Row + ideal2000By100Row, ""},
+      {{"--batch", "ideal"}, "100,1000\n2000\t100\n", 0, kRow100By1000 + kRow2000By100, ""},
       {{"--batch", "ideal"}, "", 0, "", ""},
-      {{"--batch", "ideal"}, "100,1000", 0, ideal100By1000Row, ""},  // no newline at the end
-      {{"--batch", "ideal"}, "100,1000\r\n2000,100\r\n", 0, ideal100By1000Row + ideal2000By100Row, ""},
+      {{"--batch", "ideal"}, "100,1000", 0, kRow100By1000, ""},  // no newline at the end
+      {{"--batch", "ideal"}, "100,1000\r\n2000,100\r\n", 0, kRow100By1000 + kRow2000By100, ""},
       {{"--batch", "ideal"}, "100\t1,5\n", 0, "500\t500\tno\t0.23\t1\t0\t0.066\t4.35\t22.99\n", ""},  // tab wins
       {{"--batch", "ideal"},
        "100,1000\n0.0,1000\n2000,100\n",
        1,
-       ideal100By1000Row + "\n" + ideal2000By100Row,
+       kRow100By1000 + "\n" + kRow2000By100,
        "kvgsize: line 2: " + zeroCurrent},
       {{"--batch", "--json", "ideal"},
        "100,1000\n0.0,1000\n100,1000\n",
@@ -308,7 +306,7 @@ TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
       {{"--batch", "ideal"},
        "0,1000\n\n100,1000,5\n100\n2000,100\n",
        1,
-       "\n\n\n\n" + ideal2000By100Row,
+       "\n\n\n\n" + kRow2000By100,
        "kvgsize: line 1: CURRENT is 0; enter a maximum current other than 0\n"
        "kvgsize: line 2: expected CURRENT and CAPACITY separated by a tab or a comma\n"
        "kvgsize: line 3: expected CURRENT and CAPACITY separated by a tab or a comma\n"
@@ -330,33 +328,31 @@ TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
 }
 
 TEST(KvgsizeBatch, ReadsWhatSpreadsheetsSave) {
-  const std::string row100By1000 = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
-  const std::string row2000By100 = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
   const std::string bom = "\xEF\xBB\xBF";
   const CommandCase cases[] = {
-      {{"--batch", "ideal"}, bom + "100,1000\r\n2000,100\r\n", 0, row100By1000 + row2000By100, ""},
-      {{"--batch", "ideal"}, "100,\"1000\"\n\"2000\",\"100\"\n", 0, row100By1000 + row2000By100, ""},
-      {{"--batch", "ideal"}, "\"100\"\t\"1000\"\n", 0, row100By1000, ""},
+      {{"--batch", "ideal"}, bom + "100,1000\r\n2000,100\r\n", 0, kRow100By1000 + kRow2000By100, ""},
+      {{"--batch", "ideal"}, "100,\"1000\"\n\"2000\",\"100\"\n", 0, kRow100By1000 + kRow2000By100, ""},
+      {{"--batch", "ideal"}, "\"100\"\t\"1000\"\n", 0, kRow100By1000, ""},
       // "1,000" in quotes is one field; it reads as 1, as the window reads "1,000".
       {{"--batch", "ideal"}, "2000,\"1,000\"\n", 0, "25\t25\tno\t0.01\t1\t0\t1.328\t87.04\t1.15\n", ""},
       // Only the first line may open with the mark; elsewhere it is text that reads as 0.
       {{"--batch", "ideal"},
        "100,1000\n" + bom + "100,1000\n",
        1,
-       row100By1000 + "\n",
+       kRow100By1000 + "\n",
        "kvgsize: line 2: A maximum current of \\ufeff100 mA reads as 0 and gives no finite sense resistor. Enter a "
        "current other than 0.\n"},
       {{"--batch", "ideal"},
        "100,\"1000\n\"100\"1,1000\n2000,100\n",
        1,
-       "\n\n" + row2000By100,
+       "\n\n" + kRow2000By100,
        "kvgsize: line 1: a quoted field is not closed on its line\n"
        "kvgsize: line 2: a quoted field is followed by text before the next separator\n"},
       // A header is echoed in its place, and the line numbers still count it.
       {{"--batch", "--header", "ideal"},
        bom + "Current (mA),Capacity (mAh)\r\n100,1000\r\n0.0,1\r\n",
        1,
-       "Current (mA),Capacity (mAh)\n" + row100By1000 + "\n",
+       "Current (mA),Capacity (mAh)\n" + kRow100By1000 + "\n",
        "kvgsize: line 3: A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current "
        "other than 0.\n"},
       {{"--batch", "--header", "--json", "adjusted"},
@@ -373,11 +369,10 @@ TEST(KvgsizeBatch, ReadsWhatSpreadsheetsSave) {
 TEST(KvgsizeBatch, FailsALineLongerThanAMebibyteAndGoesOn) {
   const std::string longLine = "100,1000" + std::string(1024 * 1024, ' ');
   const std::string justFits = "100,1000" + std::string(1024 * 1024 - 8, ' ');
-  const std::string row = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
   ExpectRuns({{"--batch", "ideal"},
               "100,1000\n" + longLine + "\n" + justFits + "\n" + longLine,
               1,
-              row + "\n" + row + "\n",
+              kRow100By1000 + "\n" + kRow100By1000 + "\n",
               "kvgsize: line 2: the line is longer than 1048576 bytes; it is not sized\n"
               "kvgsize: line 4: the line is longer than 1048576 bytes; it is not sized\n"});
   ExpectRuns({{"--batch", "--json", "ideal"},
@@ -413,11 +408,10 @@ TEST(KvgsizeBatch, AnswersEachLineBeforeWaitingForTheNext) {
   std::ostringstream err;
   WaitingFeed feed({"100,1000\n", "0.0,1000\n2000,", "100\n"}, out);
   EXPECT_EQ(RunKvgsize({"kvgsize", "--batch", "ideal"}, feed, out, err), 1);
-  const std::string first = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
-  const std::string last = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
   // The half line "2000," waits for its end; the whole lines before it do not.
-  EXPECT_EQ(feed.writtenBefore, (std::vector<std::string>{first, first + "\n", first + "\n" + last}));
-  EXPECT_EQ(out.str(), first + "\n" + last);
+  const std::string& first = kRow100By1000;
+  EXPECT_EQ(feed.writtenBefore, (std::vector<std::string>{first, first + "\n", first + "\n" + kRow2000By100}));
+  EXPECT_EQ(out.str(), first + "\n" + kRow2000By100);
 }
 
 // Output that fails: the reason is reported, the run ends with 1 and stops reading.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/answer.h"
 #include "cli/exit_code.h"
 #include "cli/fd_output.h"
 #include "cli/kvgsize.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     if (closed[fd] && open("/dev/null", O_RDWR) != fd) return kvg::cli::kBadUsage;
   }
   if (closed[STDOUT_FILENO]) {
-    std::cerr << "kvgsize: standard output is closed\n";
+    kvg::cli::Say(std::cerr, "", "standard output is closed");
     return kvg::cli::kBadUsage;
   }
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   int status = kvg::cli::RunKvgsize(std::vector<std::string>(argv, argv + argc), in, out, std::cerr);
   // A file system may report a failed write only when the file is closed.
   if (close(STDOUT_FILENO) != 0) {
-    std::cerr << "kvgsize: write error: " << std::strerror(errno) << '\n';
+    kvg::cli::Say(std::cerr, "", std::string("write error: ") + std::strerror(errno));
     status = kvg::cli::kFailure;
   }
   return status;

@@ -17,6 +17,10 @@ struct Ran {
   long peakRssKb = 0;   // the real program's peak resident memory
 };
 
+// The batch rows of `ideal 100 1000` and `ideal 2000 100`.
+inline const std::string kRow100By1000 = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
+inline const std::string kRow2000By100 = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
+
 // One run and what it must give.
 struct CommandCase {
   std::vector<std::string> arguments;  // after the program name
