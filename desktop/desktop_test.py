@@ -16,7 +16,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import session  # noqa: E402
 
-TITLE = "KVG3310/KVG3320 Calculator Tool"
+TITLE = session.TITLE
 FIGURES_100_1000 = ("Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, "
                     "Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, "
                     "Battery fills the whole register")
@@ -41,9 +41,7 @@ class OnADesktop(unittest.TestCase):
         cls.desktop = session.Desktop(ARGS.wm).__enter__()
         try:
             cls.reader = session.ScreenReader(cls.desktop)
-            env = dict(cls.desktop.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            cls.app = session.spawn([ARGS.program], env, stderr=subprocess.DEVNULL)
-            cls.desktop.procs.append(cls.app)
+            cls.app = cls.desktop.start_calculator(ARGS.program, stderr=subprocess.DEVNULL)
             cls.window = session.wait_until(cls.main_window, 20, "the window")
             session.wait_until(cls.tree_ready, 20, "the window's accessibility tree")
         except BaseException:

@@ -23,7 +23,7 @@ from Xlib.protocol import event
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import session  # noqa: E402
 
-TITLE = "KVG3310/KVG3320 Calculator Tool"
+TITLE = session.TITLE
 
 
 class Pinger(threading.Thread):
@@ -79,9 +79,7 @@ def measure(program, megabytes, screen_reader):
     with session.Desktop("openbox") as d:
         if screen_reader:
             session.ScreenReader(d)
-        env = dict(d.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        app = session.spawn([program], env)
-        d.procs.append(app)
+        app = d.start_calculator(program)
         wid = session.wait_until(lambda: d.run(["xdotool", "search", "--name", "^%s$" % TITLE],
                                                check=False).stdout.split(), 20, "the window")[0]
         # The same start for a build that does not take the focus by itself.

@@ -17,6 +17,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PYTHON = "/usr/bin/python3"  # Debian's, for pyatspi and Xlib
+TITLE = "KVG3310/KVG3320 Calculator Tool"  # the calculator's window and its boxes
 
 _live_groups = set()
 
@@ -131,6 +132,13 @@ class Desktop:
         self.procs.append(spawn(argv, env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_until(lambda: b"window id #" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), 10,
                    "the window manager")
+
+    def start_calculator(self, program, **kwargs):
+        """The calculator on this desktop, on X and open to the screen reader."""
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        app = spawn([program], env, **kwargs)
+        self.procs.append(app)
+        return app
 
     def xprop_root(self, prop):
         return subprocess.run(["xprop", "-root", prop], env=self.env, capture_output=True).stdout
