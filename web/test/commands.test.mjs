@@ -21,10 +21,13 @@ import {
 const kvgsize = process.env.KVGSIZE ?? 'build/cli/kvgsize';
 const kSpan = 10680 - 720;
 
-// kvgsize's record, each number kept as the text it wrote.
+// kvgsize's record, each number kept as the text it wrote; or, when it fails,
+// its message as the window's warning words it.
 function sized(mode, first, second) {
   const run = spawnSync(kvgsize, ['--json', mode, '--', first, second], { encoding: 'utf8' });
-  if (run.status !== 0) return { status: run.status, stderr: run.stderr };
+  if (run.status !== 0) {
+    return { status: run.status, stderr: run.stderr, explanation: run.stderr.replace(/^kvgsize: /, '').trimEnd() };
+  }
   const record = {};
   for (const [, key, value] of run.stdout.matchAll(/"(\w+)":("[^"]*"|[^,}]+)/g))
     record[key] = value.startsWith('"') ? value.slice(1, -1) : value;
@@ -180,25 +183,32 @@ describe(`the page in ${browserName}`, () => {
     ['adjusted', '0.0', '128'],
     ['adjusted', '00', '128'],
   ];
+  // Runs a command over the figures of 100 mA and 1000 mAh, and gives those figures.
+  async function overAFullSizing(mode, first, second) {
+    await calculate('100', '1000');
+    const before = await snapshot(page);
+    if (mode === 'ideal') await calculate(first, second);
+    else await calculateAdjusted(first, second, '1000');
+    return before;
+  }
+  function assertOnlyArrowsHidden(shown, before, mode) {
+    assert.deepEqual(shown.arrows, []);
+    assert.deepEqual(untyped(shown.texts, mode), untyped(before.texts, mode));
+    assert.equal(shown.barTwips, before.barTwips);
+  }
+
   for (const [mode, first, second] of failures) {
     test(`${mode} with ${JSON.stringify(first)} warns and changes no figure`, async () => {
       const expected = sized(mode, first, second);
       assert.equal(expected.status, 1);
-      const explanation = expected.stderr.replace(/^kvgsize: /, '').trimEnd();
-      await calculate('100', '1000');
-      const before = await snapshot(page);
-      if (mode === 'ideal') await calculate(first, second);
-      else await calculateAdjusted(first, second, '1000');
+      const before = await overAFullSizing(mode, first, second);
       const box = await waitForBox(page);
       assert.equal(box.title, form.title);
-      assert.equal(box.text, explanation);
+      assert.equal(box.text, expected.explanation);
       assert.equal(box.role, 'alertdialog');
       assert.deepEqual(box.buttons, ['OK']);
       await closeBox(page);
-      const shown = await snapshot(page);
-      assert.deepEqual(shown.arrows, []);
-      assert.deepEqual(untyped(shown.texts, mode), untyped(before.texts, mode));
-      assert.equal(shown.barTwips, before.barTwips);
+      assertOnlyArrowsHidden(await snapshot(page), before, mode);
     });
   }
 
@@ -208,7 +218,7 @@ describe(`the page in ${browserName}`, () => {
     await calculate('100', '1000');
     await calculate('0.1', '0.0');
     const box = await waitForBox(page);
-    assert.equal(box.text, expected.stderr.replace(/^kvgsize: /, '').trimEnd());
+    assert.equal(box.text, expected.explanation);
     await closeBox(page);
     const shown = await snapshot(page);
     assert.equal(shown.texts.SnsRCalcLbl, 'Sense Resistor (mOhm): 500000');
@@ -231,15 +241,10 @@ describe(`the page in ${browserName}`, () => {
   for (const [mode, first, second] of guards) {
     test(`${mode} with ${JSON.stringify(first)} and ${JSON.stringify(second)} only hides the arrows`, async () => {
       assert.equal(sized(mode, first, second).status, 2);
-      await calculate('100', '1000');
-      const before = await snapshot(page);
-      if (mode === 'ideal') await calculate(first, second);
-      else await calculateAdjusted(first, second, '1000');
+      const before = await overAFullSizing(mode, first, second);
       const shown = await snapshot(page);
-      assert.deepEqual(shown.arrows, []);
       assert.equal(shown.dialog, false);
-      assert.deepEqual(untyped(shown.texts, mode), untyped(before.texts, mode));
-      assert.equal(shown.barTwips, before.barTwips);
+      assertOnlyArrowsHidden(shown, before, mode);
     });
   }
 });
