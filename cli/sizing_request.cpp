@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "form/commands.h"
 #include "sizing/chip.h"
-#include "sizing/failure_text.h"
 #include "sizing/number_text.h"
 #include "sizing/patterns.h"
-#include "sizing/register_share.h"
 
 namespace kvg::cli {
 namespace {
@@ -20,29 +19,30 @@ std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::
   return Refusal{kBadUsage, std::string(name) + told};
 }
 
+// The window's own command computes the record; kvgsize only says it its way.
 Reply SizeIdeal(std::string_view current, std::string_view capacity) {
-  if (auto refused = Guard(current, "CURRENT", "maximum current", "mA")) return *refused;
-  if (auto refused = Guard(capacity, "CAPACITY", "battery capacity", "mAh")) return *refused;
-  const IdealProgress progress = SizeIdealProgress(current, capacity);
-  if (progress.StoppedBy) return Refusal{kFailure, ExplainIdealFailure(progress, current, capacity)};
-  const auto share = ShareOfRegister(progress.Figures.FullScaleAcr, ReadNumber(capacity));
-  const auto percent = share ? share->Percent() : Outcome<double>(share.failure());
-  if (!percent) return IdealReport{progress.Figures, std::nullopt, ExplainShareFailure(capacity)};
-  return IdealReport{progress.Figures, RoundByPattern(*percent, pattern::kTwoDecimals), {}};
+  const form::CommandRecord record = form::IdealCommand(current, capacity, form::kLine1.x1, form::kLine1.x2);
+  if (record.stoppedAt == &form::kImaxTxt) return *Guard(current, "CURRENT", "maximum current", "mA");
+  if (record.stoppedAt == &form::kBattCapTxt) return *Guard(capacity, "CAPACITY", "battery capacity", "mAh");
+  if (record.trouble == form::Trouble::Sizing) return Refusal{kFailure, record.failure};
+  const IdealSizing& figures = record.ideal->Figures;
+  if (record.trouble == form::Trouble::Share) return IdealReport{figures, std::nullopt, record.failure};
+  return IdealReport{figures, RoundByPattern(*record.sharePercent, pattern::kTwoDecimals), {}};
 }
 
 Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler) {
-  if (auto refused = Guard(resistor, "RESISTOR", "sense resistor", "mOhm")) return *refused;
   // The texts of the window's prescaler list are the only M it can give.
   const auto& ladder = chip::kPreScalerLadder;
+  if (IsEmptyOrZeroText(resistor)) return *Guard(resistor, "RESISTOR", "sense resistor", "mOhm");
   if (std::none_of(ladder.begin(), ladder.end(), [&](const auto& step) { return step.text == preScaler; })) {
     std::string steps;
     for (const auto& step : ladder) steps.append(steps.empty() ? "" : ", ").append(step.text);
     return Refusal{kBadUsage, "M is \"" + std::string(preScaler) + "\"; it must be one of " + steps};
   }
-  const auto sized = SizeFromResistorAndPreScaler(resistor, ReadNumber(preScaler));
-  if (!sized) return Refusal{kFailure, ExplainAdjustedFailure(sized.failure(), resistor)};
-  return *sized;
+  // kvgsize draws no bar, so no capacity goes in and the record's share is not read.
+  const form::CommandRecord record = form::AdjustedCommand(resistor, preScaler, "", form::kLine1.x1, form::kLine1.x2);
+  if (record.trouble == form::Trouble::Sizing) return Refusal{kFailure, record.failure};
+  return *record.adjusted;
 }
 
 }  // namespace

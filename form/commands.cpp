@@ -1,9 +1,10 @@
 #include "form/commands.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "form/captions.h"
-#include "sizing/adjusted_sizing.h"
+#include "form/descriptions.h"
 #include "sizing/coordinate.h"
 #include "sizing/failure_text.h"
 #include "sizing/number_text.h"
@@ -19,68 +20,126 @@ std::string Captioned(std::string_view prefix, double value) {
   return caption;
 }
 
-// The caption is written before the width, which may still fail.
-void ShowCapacityBar(double fullScaleAcr, std::string_view capacityText, double line1X1, double line1X2,
-                     CommandView& view) {
-  view.Write(kBattCapLbl, std::string(caption::kBatteryCapacity) + std::string(capacityText));
-  if (const auto share = ShareOfRegister(fullScaleAcr, ReadNumber(capacityText))) {
-    if (const auto width = share->Of(line1X2 - line1X1)) return view.SizeBar(ToCoordinate(*width));
+class Recording {
+ public:
+  explicit Recording(CommandRecord& record) : record_(record) { record_.writes.reserve(12); }  // the most a command writes
+
+  void Write(const Control& control, std::string text) { record_.writes.push_back({&control, std::move(text)}); }
+
+  // The caption is written before the width, which may still fail.
+  void ShowCapacityBar(double fullScaleAcr, Input capacity, double line1X1, double line1X2) {
+    Write(kBattCapLbl, std::string(caption::kBatteryCapacity) + std::string(capacity.text));
+    if (const auto share = ShareOfRegister(fullScaleAcr, capacity.value)) {
+      const auto width = share->Of(line1X2 - line1X1);
+      const auto percent = share->Percent();
+      if (width && percent) {
+        record_.barWidthTwips = ToCoordinate(*width);
+        record_.sharePercent = *percent;
+        record_.barValue = ShareValue(*percent);
+        record_.barDescription = ShareSentence(*percent);
+        return;
+      }
+    }
+    Fail(Trouble::Share, ExplainShareFailure(capacity));
   }
-  view.Warn(ExplainShareFailure(capacityText));
+
+  void Fail(Trouble trouble, std::string explanation) {
+    record_.trouble = trouble;
+    record_.failure = std::move(explanation);
+  }
+
+  // What a screen reader hears: each caption written, once, in the order
+  // first written and with its last text, then the bar's sentence. The
+  // announcement holds those the layout shows; a window that shows more says
+  // those too.
+  void Finish() {
+    record_.chartDescription = record_.markerSlot >= 0 ? ArrowName(record_.markerSlot) : std::string(kNoArrow);
+    for (const Written& written : record_.writes) {
+      if (written.control->kind != Kind::Label) continue;
+      const auto noted = std::find_if(record_.spoken.begin(), record_.spoken.end(),
+                                      [&](const Spoken& part) { return part.control == written.control; });
+      if (noted == record_.spoken.end()) {
+        record_.spoken.push_back({written.control, written.text});
+      } else {
+        noted->text = written.text;
+      }
+    }
+    if (record_.barWidthTwips) record_.spoken.push_back({nullptr, record_.barDescription});
+    std::vector<std::string> parts;
+    parts.reserve(record_.spoken.size());
+    for (const Spoken& part : record_.spoken)
+      if (!part.control || part.control->shown) parts.push_back(SpokenPart(part.text));
+    record_.announcement = JoinSpoken(parts);
+  }
+
+ private:
+  CommandRecord& record_;
+};
+
+CommandRecord Stopped(const Control& box) {
+  CommandRecord record;
+  record.stopped = true;
+  record.stoppedAt = &box;
+  record.chartDescription = std::string(kNoArrow);
+  return record;
 }
 
 }  // namespace
 
-bool RunIdealCommand(std::string_view currentText, std::string_view capacityText, double line1X1, double line1X2,
-                     CommandView& view, const PreScalerList& list) {
-  const bool capacityStops = IsEmptyOrZeroText(capacityText);
-  const bool currentStops = IsEmptyOrZeroText(currentText);
-  if (capacityStops || currentStops) return false;
+CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double line1X2) {
+  if (IsEmptyOrZeroText(current.text)) return Stopped(kImaxTxt);
+  if (IsEmptyOrZeroText(capacity.text)) return Stopped(kBattCapTxt);
 
-  const IdealProgress progress = SizeIdealProgress(currentText, capacityText, list);
+  CommandRecord record;
+  Recording out(record);
+  const IdealProgress& progress = record.ideal.emplace(SizeIdealProgress(current, capacity));
   const IdealSizing& s = progress.Figures;
-  const auto writeResistor = [&view](double resistor) {
-    view.Write(kSnsRLbl, Captioned(caption::kSenseResistor, resistor));
-    view.Write(kSnsRtxt, NumberText(resistor));
-    view.Write(kSnsRCalcLbl, Captioned(caption::kSenseResistor, resistor));
+  const auto writeResistor = [&out](double resistor) {
+    out.Write(kSnsRLbl, Captioned(caption::kSenseResistor, resistor));
+    out.Write(kSnsRtxt, NumberText(resistor));
+    out.Write(kSnsRCalcLbl, Captioned(caption::kSenseResistor, resistor));
   };
   if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
   if (progress.Reached >= IdealStage::IdealPreScaler) {
-    view.Write(kPreSclrLbl, Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
+    out.Write(kPreSclrLbl, Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
   }
   if (progress.Reached >= IdealStage::PreScaler) {
-    view.Write(kPreSclrComb, s.PreScalerText);
+    out.Write(kPreSclrComb, s.PreScalerText);
     if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
-    view.ShowMarker(s.MarkerSlot);
-    view.Write(kPreSclrCalcLbl, std::string(caption::kPreScaler) + s.PreScalerText);
+    record.markerSlot = s.MarkerSlot;
+    out.Write(kPreSclrCalcLbl, std::string(caption::kPreScaler) + s.PreScalerText);
   }
   if (progress.Reached >= IdealStage::ChargeScale) {
-    view.Write(kChrgLSBlbl, Captioned(caption::kChargeLsb, s.ChargeLsb));
-    view.Write(kACRLbl, Captioned(caption::kFullScaleAcr, s.FullScaleAcr));
+    out.Write(kChrgLSBlbl, Captioned(caption::kChargeLsb, s.ChargeLsb));
+    out.Write(kACRLbl, Captioned(caption::kFullScaleAcr, s.FullScaleAcr));
   }
   if (progress.StoppedBy) {
-    view.Warn(ExplainIdealFailure(progress, currentText, capacityText));
+    out.Fail(Trouble::Sizing, ExplainIdealFailure(progress, current, capacity));
   } else {
-    ShowCapacityBar(s.FullScaleAcr, capacityText, line1X1, line1X2, view);
+    out.ShowCapacityBar(s.FullScaleAcr, capacity, line1X1, line1X2);
   }
-  return true;
+  out.Finish();
+  return record;
 }
 
-bool RunAdjustedCommand(std::string_view resistorText, std::string_view preScalerText,
-                        std::string_view capacityText, double line1X1, double line1X2, CommandView& view) {
-  if (IsEmptyOrZeroText(resistorText)) return false;
+CommandRecord AdjustedCommand(Input resistor, Input preScaler, Input capacity, double line1X1, double line1X2) {
+  if (IsEmptyOrZeroText(resistor.text)) return Stopped(kSnsRtxt);
 
-  const auto sized = SizeFromResistorAndPreScaler(resistorText, ReadNumber(preScalerText));
+  CommandRecord record;
+  Recording out(record);
+  const auto sized = SizeFromResistorAndPreScaler(resistor, preScaler.value);
   if (!sized) {
-    view.Warn(ExplainAdjustedFailure(sized.failure(), resistorText));
-    return true;
+    out.Fail(Trouble::Sizing, ExplainAdjustedFailure(sized.failure(), resistor));
+  } else {
+    record.adjusted = *sized;
+    out.Write(kMaxIlbl, Captioned(caption::kMaxCurrent, sized->MaxCurrent));
+    out.Write(kImaxTxt, NumberText(sized->MaxCurrent));
+    out.Write(kChrgLSBlbl, Captioned(caption::kChargeLsb, sized->ChargeLsb));
+    out.Write(kACRLbl, Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
+    out.ShowCapacityBar(sized->FullScaleAcr, capacity, line1X1, line1X2);
   }
-  view.Write(kMaxIlbl, Captioned(caption::kMaxCurrent, sized->MaxCurrent));
-  view.Write(kImaxTxt, NumberText(sized->MaxCurrent));
-  view.Write(kChrgLSBlbl, Captioned(caption::kChargeLsb, sized->ChargeLsb));
-  view.Write(kACRLbl, Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
-  ShowCapacityBar(sized->FullScaleAcr, capacityText, line1X1, line1X2, view);
-  return true;
+  out.Finish();
+  return record;
 }
 
 }  // namespace kvg::form

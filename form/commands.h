@@ -1,39 +1,68 @@
-// The window's two sizing commands, told to whatever shows the window: every
-// edition runs these, so each writes the same texts in the same order.
-//   RunIdealCommand("100", "1000", 720, 10680, view) writes SnsRLbl, SnsRtxt,
+// The window's two sizing commands, each computed once into a record that
+// every edition only draws: the texts to write, in the window's order, with
+// their controls, the arrow, the bar, the warning and what a screen reader
+// hears of them.
+//   IdealCommand("100", "1000", 720, 10680) writes SnsRLbl, SnsRtxt,
 //   SnsRCalcLbl (500), PreSclrLbl, PreSclrComb, the three again (278.53),
-//   shows the slot-8 marker, writes PreSclrCalcLbl, ChrgLSBlbl, ACRLbl and
-//   BattCapLbl, and sizes the bar 9960 twips wide.
-// A guard that matches ("" or "0") stops before anything is computed; a
-// failing formula keeps the writes before it, then the view is warned.
+//   PreSclrCalcLbl, ChrgLSBlbl, ACRLbl and BattCapLbl; the slot-8 arrow, a
+//   bar 9960 twips wide, "Battery fills the whole register".
+// A guard that matches ("" or "0") stops before anything is computed, with
+// every arrow hidden; a failing formula keeps the writes before it, and the
+// record says why the rest is missing.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "form/layout.h"
+#include "sizing/adjusted_sizing.h"
 #include "sizing/ideal_sizing.h"
+#include "sizing/input.h"
 
 namespace kvg::form {
 
-class CommandView {
- public:
-  // A caption, a text box's text or the list's choice.
-  virtual void Write(const Control& control, std::string text) = 0;
-  virtual void ShowMarker(int slot) = 0;
-  virtual void SizeBar(float widthTwips) = 0;
-  // Why the sizing gave no more figures.
-  virtual void Warn(const std::string& explanation) = 0;
-
- protected:
-  ~CommandView() = default;
+struct Written {
+  const Control* control;
+  std::string text;  // a caption, a text box's text or the list's choice
 };
 
-// The line ends are those of Line1, in twips: the ends of the register's
-// span. Each returns false when a guard stopped it.
-bool RunIdealCommand(std::string_view currentText, std::string_view capacityText, double line1X1, double line1X2,
-                     CommandView& view, const PreScalerList& list = {});
-bool RunAdjustedCommand(std::string_view resistorText, std::string_view preScalerText,
-                        std::string_view capacityText, double line1X1, double line1X2, CommandView& view);
+// What a screen reader hears of one noted control, and the control itself;
+// the bar's part has no control of the layout.
+struct Spoken {
+  const Control* control;  // nullptr for the bar's sentence
+  std::string text;
+};
+
+enum class Trouble {
+  None,
+  Sizing,  // a formula failed: the figures after it are missing
+  Share,   // every figure, but no share of the register and so no bar
+};
+
+struct CommandRecord {
+  bool stopped = false;                 // a guard matched
+  const Control* stoppedAt = nullptr;   // the box whose text the guard matched
+  std::vector<Written> writes;          // in the order the window writes them
+  int markerSlot = -1;                  // the arrow shown, -1 for none
+  std::optional<float> barWidthTwips;   // set when the bar is sized
+  std::optional<double> sharePercent;   // 100 x capacity / ACR as the core gives it, with the bar
+  Trouble trouble = Trouble::None;
+  std::string failure;                  // the warning, with a trouble
+  std::string chartDescription;         // which arrow stands over the chart
+  std::string barValue;                 // "57.4 %", with the bar
+  std::string barDescription;           // "Battery fills 57.4 % of the register", with the bar
+  std::vector<Spoken> spoken;           // the captions written, once each, then the bar
+  std::string announcement;             // those of spoken the layout shows, joined as every edition says it
+
+  // The figures, for editions that print them rather than draw captions.
+  std::optional<IdealProgress> ideal;
+  std::optional<AdjustedSizing> adjusted;
+};
+
+// The line ends are those of Line1, in twips: the ends of the register's span.
+CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double line1X2);
+// M is the list's text; the capacity is that of the first column, for the bar.
+CommandRecord AdjustedCommand(Input resistor, Input preScaler, Input capacity, double line1X1, double line1X2);
 
 }  // namespace kvg::form

@@ -1,9 +1,13 @@
-// What a screen reader hears of the drawn parts, which show no text of
-// their own: where each marker slot's arrow points on the chart.
+// What every edition says of the drawn parts, which show no text of their
+// own, and how it joins what a screen reader hears after a command:
 //   ArrowName(4) is "Arrow at M=16"; ArrowName(8) is
-//   "Arrow at M=128, right of the 5.5 h boundary".
+//   "Arrow at M=128, right of the 5.5 h boundary";
+//   ShareSentence(57.44) is "Battery fills 57.4 % of the register";
+//   JoinSpoken({"Charge LSB (uAh): 15.259", "Battery fills the whole register"})
+//   is "Charge LSB (uAh): 15.259, Battery fills the whole register".
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,14 +26,19 @@ inline constexpr std::string_view kNoPrescalerYet = "No prescaler chosen yet";
 inline constexpr std::string_view kNoBatteryYet = "No battery sized yet";
 
 // The chart segment a slot's arrow points at (0 <= slot < kMarkerSlots).
-inline std::string MarkerTarget(int slot) {
-  const std::string target = "M=" + std::string(chip::StepOfSlot(slot).text);
-  if (slot == 0) return "the unlabelled first segment, " + target;
-  if (slot == chip::kSlotWithinBoundary) return target + ", left of the " + std::string(kBoundary);
-  if (slot == chip::kSlotBeyondBoundary) return target + ", right of the " + std::string(kBoundary);
-  return target;
-}
+std::string MarkerTarget(int slot);
+std::string ArrowName(int slot);
+// The chart's description: which arrows are shown, or that none is.
+std::string MarkersDescription(std::span<const int> shownSlots);
 
-inline std::string ArrowName(int slot) { return std::string(kArrowPrefix) + MarkerTarget(slot); }
+// The share of the register, 0 to 100 percent, as a bar's value ("57.4 %")
+// and as the sentence that describes the bar.
+std::string ShareValue(double percent);
+std::string ShareSentence(double percent);
+
+// One spoken part, cut to what a listener can take in: a caption that quotes
+// a pasted megabyte reads its first characters and "...".
+std::string SpokenPart(std::string_view text);
+std::string JoinSpoken(std::span<const std::string> parts);
 
 }  // namespace kvg::form

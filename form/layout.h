@@ -44,8 +44,10 @@ struct Control {
   std::string_view frame = {};   // the frame it stands in
   std::string_view picture = {}; // file names of a picture at 1x and 2x
   std::string_view picture2x = {};
-  std::string_view accessibleName = {};  // for a control that shows no text
+  std::string_view accessibleName = {};  // for a control that shows no text, or a box without its colon
   std::string_view buddy = {};           // the input this caption names
+  bool result = false;                   // a caption the commands complete with a figure
+  std::string_view description = {};     // what a screen reader adds to a result's caption
 };
 
 // The face "MS Sans Serif" first, then close sans faces for systems without
@@ -59,11 +61,13 @@ inline constexpr double kScalePoints = 9.75;
 inline constexpr Control kLabel1{.name = "Label1", .rect = {1080, 360, 2895, 255}, .text = "Maximum Current (mA):",
                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 6, .buddy = "ImaxTxt"};
 inline constexpr Control kImaxTxt{.name = "ImaxTxt", .kind = Kind::TextBox, .rect = {4200, 360, 1215, 360},
-                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 0};
+                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 0,
+                                  .accessibleName = "Maximum Current (mA)"};
 inline constexpr Control kLabel2{.name = "Label2", .rect = {1080, 960, 2895, 375}, .text = "Battery Capacity (mAh):",
                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 7, .buddy = "BattCapTxt"};
 inline constexpr Control kBattCapTxt{.name = "BattCapTxt", .kind = Kind::TextBox, .rect = {4200, 960, 1215, 360},
-                                     .align = Align::Right, .font = Font::Bold12, .tabIndex = 1};
+                                     .align = Align::Right, .font = Font::Bold12, .tabIndex = 1,
+                                     .accessibleName = "Battery Capacity (mAh)"};
 inline constexpr Control kLabel11{.name = "Label11", .rect = {1080, 1320, 2895, 375}, .text = "(Ideal ACR Full Scale)",
                                   .align = Align::Left, .font = Font::Bold12, .tabIndex = 22};
 inline constexpr Control kCalc1Btn{.name = "Calc1Btn", .kind = Kind::Button, .rect = {4080, 1560, 1455, 495},
@@ -74,20 +78,30 @@ inline constexpr Control kLabel12{.name = "Label12", .rect = {6360, 240, 2535, 3
                                   .align = Align::Left, .font = Font::Bold12Underlined, .tabIndex = 29};
 inline constexpr Control kSnsRCalcLbl{.name = "SnsRCalcLbl", .rect = {6360, 840, 4455, 255},
                                       .text = caption::kSenseResistor, .align = Align::Left, .font = Font::Bold12,
-                                      .tabIndex = 27};
+                                      .tabIndex = 27,
+                                      .result = true, .description = "The sense resistor to fit, in milliohms"};
 inline constexpr Control kPreSclrCalcLbl{.name = "PreSclrCalcLbl", .rect = {6360, 1440, 4335, 255},
                                          .text = caption::kPreScaler, .align = Align::Left, .font = Font::Bold12,
-                                         .tabIndex = 28};
+                                         .tabIndex = 28,
+                                         .result = true,
+                                         .description = "The prescaler M that suits the battery and current"};
 inline constexpr Control kChrgLSBlbl{.name = "ChrgLSBlbl", .rect = {720, 3480, 3735, 375},
                                      .text = caption::kChargeLsb, .align = Align::Left, .font = Font::Bold12,
-                                     .tabIndex = 12};
+                                     .tabIndex = 12,
+                                     .result = true,
+                                     .description = "The charge one count of the accumulated charge register stands for, "
+                                                    "in microampere-hours"};
 inline constexpr Control kACRLbl{.name = "ACRLbl", .rect = {5640, 3480, 5055, 375}, .text = caption::kFullScaleAcr,
-                                 .align = Align::Left, .font = Font::Bold12, .tabIndex = 13};
+                                 .align = Align::Left, .font = Font::Bold12, .tabIndex = 13,
+                                 .result = true,
+                                 .description = "The charge the full register of 65536 counts holds, in milliampere-hours"};
 
 // Capacity scale.
 inline constexpr Control kBattCapLbl{.name = "BattCapLbl", .rect = {720, 2400, 5220, 315},
                                      .text = "Battery Capacity (mAh):", .align = Align::Left, .font = Font::Bold12,
-                                     .tabIndex = 23};
+                                     .tabIndex = 23,
+                                     .result = true,
+                                     .description = "The capacity the bar below shows against the register"};
 inline constexpr Control kBattCapBarShape{.name = "BattCapBarShape", .kind = Kind::Shape,
                                           .rect = {720, 2760, 9975, 135}, .accessibleName = "Battery capacity bar"};
 inline constexpr Control kLabel15{.name = "Label15", .rect = {720, 3000, 855, 255}, .text = "LSBs ->",
@@ -115,7 +129,7 @@ inline constexpr Control kLabel16{.name = "Label16", .rect = {10800, 8520, 375, 
 // Hidden second column: nothing shows or enables it.
 inline constexpr Control kPreSclrLbl{.name = "PreSclrLbl", .rect = {5760, 8520, 3015, 375},
                                      .text = caption::kIdealPreScaler, .align = Align::Left, .font = Font::Bold12,
-                                     .tabIndex = 8, .shown = false, .enabled = false};
+                                     .tabIndex = 8, .shown = false, .enabled = false, .result = true};
 inline constexpr Control kLabel4{.name = "Label4", .rect = {240, 8760, 3135, 255}, .text = "Sense Resistor  (mOhm): ",
                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 11, .shown = false,
                                  .enabled = false, .buddy = "SnsRtxt"};
@@ -124,7 +138,7 @@ inline constexpr Control kSnsRtxt{.name = "SnsRtxt", .kind = Kind::TextBox, .rec
                                   .enabled = false, .locked = true};
 inline constexpr Control kSnsRLbl{.name = "SnsRLbl", .rect = {5760, 8880, 4215, 375}, .text = "Sense Resistor (mOhm):",
                                   .align = Align::Left, .font = Font::Bold12, .tabIndex = 9, .shown = false,
-                                  .enabled = false};
+                                  .enabled = false, .result = true};
 inline constexpr Control kLabel3{.name = "Label3", .rect = {1440, 9360, 1815, 255}, .text = "Pre-Scaler M:",
                                  .align = Align::Right, .font = Font::Bold12, .tabIndex = 10, .shown = false,
                                  .enabled = false, .buddy = "PreSclrComb"};
@@ -135,7 +149,7 @@ inline constexpr Control kCalc2Btn{.name = "Calc2Btn", .kind = Kind::Button, .re
                                    .shown = false, .enabled = false};
 inline constexpr Control kMaxIlbl{.name = "MaxIlbl", .rect = {6240, 9360, 4335, 375}, .text = "Maximum Current (mA):",
                                   .align = Align::Left, .font = Font::Bold12, .tabIndex = 14, .shown = false,
-                                  .enabled = false};
+                                  .enabled = false, .result = true};
 
 // The list's items are the prescaler ladder; the load step selects this one.
 inline constexpr std::string_view kPreScalerAtLoad = chip::kPreScalerLadder[chip::kTopStep].text;

@@ -8,8 +8,8 @@
 
 namespace kvg {
 
-Outcome<AdjustedSizing> SizeFromResistorAndPreScaler(std::string_view resistorText, double preScaler) {
-  const double resistor = ReadNumber(resistorText);
+Outcome<AdjustedSizing> SizeFromResistorAndPreScaler(Input input, double preScaler) {
+  const double resistor = input.value;
   const double current = (chip::kFullScaleSenseMv / resistor) * chip::kUnitFactor;
   if (!Finite(current, resistor)) return Failure::MaxCurrent;
   const double maxCurrent = RoundByPattern(current, pattern::kTwoDecimals);

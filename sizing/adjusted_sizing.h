@@ -8,6 +8,7 @@
 
 #include <string_view>
 
+#include "sizing/input.h"
 #include "sizing/outcome.h"
 
 namespace kvg {
@@ -18,6 +19,6 @@ struct AdjustedSizing {
   double FullScaleAcr = 0;  // mAh, "####0.00"
 };
 
-Outcome<AdjustedSizing> SizeFromResistorAndPreScaler(std::string_view resistorText, double preScaler);
+Outcome<AdjustedSizing> SizeFromResistorAndPreScaler(Input resistor, double preScaler);
 
 }  // namespace kvg

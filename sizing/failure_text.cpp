@@ -17,10 +17,10 @@ std::string Quoted(std::string_view text) {
 }
 
 // Why a quantity gave no finite result when 50 (or 4.25) was divided by it.
-std::string DivisorTrouble(std::string_view what, std::string_view text, std::string_view unit,
-                           std::string_view gives, std::string_view enter) {
-  const double value = ReadNumber(text);
-  const std::string shown = Quoted(text) + " " + std::string(unit);
+std::string DivisorTrouble(std::string_view what, Input input, std::string_view unit, std::string_view gives,
+                           std::string_view enter) {
+  const double value = input.value;
+  const std::string shown = Quoted(input.text) + " " + std::string(unit);
   if (value == 0) {
     return "A " + std::string(what) + " of " + shown + " reads as 0 and gives no " + std::string(gives) +
            ". Enter a " + std::string(enter) + " other than 0.";
@@ -40,18 +40,19 @@ std::string CapacityTooLarge(std::string_view capacityText, std::string_view giv
 
 }  // namespace
 
-std::string ExplainShareFailure(std::string_view capacityText) {
-  if (std::isinf(ReadNumber(capacityText))) return CapacityTooLarge(capacityText, "a capacity bar");
-  return "The full-scale ACR rounds to 0 mAh and a battery capacity of " + Quoted(capacityText) +
+std::string ExplainShareFailure(Input capacity) {
+  if (std::isinf(capacity.value)) return CapacityTooLarge(capacity.text, "a capacity bar");
+  return "The full-scale ACR rounds to 0 mAh and a battery capacity of " + Quoted(capacity.text) +
          " mAh is not above 0, so the capacity bar cannot be drawn.";
 }
 
-std::string ExplainIdealFailure(const IdealProgress& progress, std::string_view currentText,
-                                std::string_view capacityText) {
+std::string ExplainIdealFailure(const IdealProgress& progress, Input current, Input capacity) {
+  const std::string_view currentText = current.text;
+  const std::string_view capacityText = capacity.text;
   if (!progress.StoppedBy) return {};
   switch (*progress.StoppedBy) {
     case Failure::ResistorFromCurrent:
-      return DivisorTrouble("maximum current", currentText, "mA", "finite sense resistor", "current");
+      return DivisorTrouble("maximum current", current, "mA", "finite sense resistor", "current");
     case Failure::IdealPreScaler:
     case Failure::RecomputedResistor:
       return CapacityTooLarge(capacityText, "a prescaler with a maximum current of " + Quoted(currentText) + " mA");
@@ -68,19 +69,19 @@ std::string ExplainIdealFailure(const IdealProgress& progress, std::string_view 
       return "The sense resistor for a maximum current of " + Quoted(currentText) +
              " mA rounds to 0 mOhm, so no charge LSB can be computed. Enter a smaller current.";
     case Failure::BarWidth:
-      return ExplainShareFailure(capacityText);
+      return ExplainShareFailure(capacity);
   }
   return {};
 }
 
-std::string ExplainAdjustedFailure(Failure failure, std::string_view resistorText) {
+std::string ExplainAdjustedFailure(Failure failure, Input resistor) {
   switch (failure) {
     case Failure::ChargeLsb:
     case Failure::FullScaleAcr:
-      return "A sense resistor of " + Quoted(resistorText) +
+      return "A sense resistor of " + Quoted(resistor.text) +
              " mOhm is too close to 0 to give a charge LSB. Enter a larger resistor.";
     default:
-      return DivisorTrouble("sense resistor", resistorText, "mOhm", "maximum current", "resistor");
+      return DivisorTrouble("sense resistor", resistor, "mOhm", "maximum current", "resistor");
   }
 }
 

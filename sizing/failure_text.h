@@ -10,16 +10,16 @@
 #include <string_view>
 
 #include "sizing/ideal_sizing.h"
+#include "sizing/input.h"
 #include "sizing/outcome.h"
 
 namespace kvg {
 
 // Why the progress stopped; empty for one that did not stop.
-std::string ExplainIdealFailure(const IdealProgress& progress, std::string_view currentText,
-                                std::string_view capacityText);
+std::string ExplainIdealFailure(const IdealProgress& progress, Input current, Input capacity);
 // Why SizeFromResistorAndPreScaler failed.
-std::string ExplainAdjustedFailure(Failure failure, std::string_view resistorText);
+std::string ExplainAdjustedFailure(Failure failure, Input resistor);
 // Why no share of the register, and so no capacity bar, follows from the sized ACR.
-std::string ExplainShareFailure(std::string_view capacityText);
+std::string ExplainShareFailure(Input capacity);
 
 }  // namespace kvg

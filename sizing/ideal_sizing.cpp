@@ -11,15 +11,15 @@ namespace kvg {
 
 using namespace chip;
 
-Outcome<CurrentResistor> SizeResistorFromCurrent(std::string_view currentText) {
-  const double current = ReadNumber(currentText);
+Outcome<CurrentResistor> SizeResistorFromCurrent(Input input) {
+  const double current = input.value;
   const double resistor = (kFullScaleSenseMv / current) * kUnitFactor;
   if (!Finite(resistor, current)) return Failure::ResistorFromCurrent;
   return CurrentResistor{current, resistor, RoundByPattern(resistor, pattern::kResistor)};
 }
 
-Outcome<IdealPreScalerStage> SizeIdealPreScaler(const CurrentResistor& resistor, std::string_view capacityText) {
-  const double capacity = ReadNumber(capacityText);
+Outcome<IdealPreScalerStage> SizeIdealPreScaler(const CurrentResistor& resistor, Input input) {
+  const double capacity = input.value;
   const double idealLsb = capacity / kAcrCounts;
   if (!Finite(idealLsb, capacity)) return Failure::IdealPreScaler;
   const double ideal =
@@ -58,8 +58,7 @@ Outcome<ChargeScale> SizeChargeScale(double senseResistor, double preScaler) {
   return ChargeScale{RoundByPattern(lsbMicro, pattern::kChargeLsb), RoundByPattern(acr, pattern::kTwoDecimals)};
 }
 
-IdealProgress SizeIdealProgress(std::string_view currentText, std::string_view capacityText,
-                                const PreScalerList& list) {
+IdealProgress SizeIdealProgress(Input current, Input capacity) {
   IdealProgress progress;
   IdealSizing& figures = progress.Figures;
   const auto stop = [&progress](Failure failure) {
@@ -67,19 +66,19 @@ IdealProgress SizeIdealProgress(std::string_view currentText, std::string_view c
     return std::move(progress);
   };
 
-  const auto resistor = SizeResistorFromCurrent(currentText);
+  const auto resistor = SizeResistorFromCurrent(current);
   if (!resistor) return stop(resistor.failure());
   figures.ResistorFromCurrent = resistor->ResistorFromCurrent;
   progress.Reached = IdealStage::ResistorFromCurrent;
 
-  const auto ideal = SizeIdealPreScaler(*resistor, capacityText);
+  const auto ideal = SizeIdealPreScaler(*resistor, capacity);
   if (!ideal) return stop(ideal.failure());
   figures.IdealPreScaler = ideal->IdealPreScaler;
   progress.Reached = IdealStage::IdealPreScaler;
 
   const auto choice = ChoosePreScaler(*resistor, *ideal);
   if (!choice) return stop(choice.failure());
-  figures.PreScaler = ReadNumber(list ? list(choice->PreScalerText) : choice->PreScalerText);
+  figures.PreScaler = ReadNumber(choice->PreScalerText);
   figures.PreScalerText = choice->PreScalerText;
   figures.MarkerSlot = choice->MarkerSlot;
   figures.SenseResistor = choice->SenseResistor;
@@ -94,8 +93,8 @@ IdealProgress SizeIdealProgress(std::string_view currentText, std::string_view c
   return progress;
 }
 
-Outcome<IdealSizing> SizeFromCurrentAndCapacity(std::string_view currentText, std::string_view capacityText) {
-  IdealProgress progress = SizeIdealProgress(currentText, capacityText);
+Outcome<IdealSizing> SizeFromCurrentAndCapacity(Input current, Input capacity) {
+  IdealProgress progress = SizeIdealProgress(current, capacity);
   if (progress.StoppedBy) return *progress.StoppedBy;
   return std::move(progress.Figures);
 }

@@ -15,16 +15,14 @@
 // when a later one fails, so SizeIdealProgress says how far it got:
 //   SizeIdealProgress("100000000", "1000") reaches IdealStage::PreScaler (a
 //   resistor of 0 mOhm, M = 1) and stops at Failure::ChargeLsb.
-// The chosen M goes into the prescaler list as its text, and M is read back
-// from the text the list then holds: a list that answers "4" to "128" sizes
-// the charge with M = 4. Without a list, M is the chosen text read back.
+// The charge is sized with the chosen step's M, as its text reads back.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "sizing/input.h"
 #include "sizing/outcome.h"
 
 namespace kvg {
@@ -35,7 +33,7 @@ struct IdealSizing {
   bool ResistorRecomputed = false;
   double IdealPreScaler = 0;       // "####0.00"
   std::string PreScalerText;       // "1" ... "128", the chosen step's text
-  double PreScaler = 0;            // M as read back from the prescaler list
+  double PreScaler = 0;            // M as its text reads back
   int MarkerSlot = 0;              // 0..8
   double ChargeLsb = 0;            // uAh, "####0.000"
   double FullScaleAcr = 0;         // mAh, "####0.00"
@@ -56,14 +54,10 @@ struct IdealProgress {
   std::optional<Failure> StoppedBy;    // the formula that failed in the stage after Reached
 };
 
-// Takes the chosen prescaler's text and gives back the text the list then holds.
-using PreScalerList = std::function<std::string(std::string_view chosen)>;
-
-IdealProgress SizeIdealProgress(std::string_view currentText, std::string_view capacityText,
-                                const PreScalerList& list = {});
+IdealProgress SizeIdealProgress(Input current, Input capacity);
 
 // The whole record or the failure, for callers that show no partial figures.
-Outcome<IdealSizing> SizeFromCurrentAndCapacity(std::string_view currentText, std::string_view capacityText);
+Outcome<IdealSizing> SizeFromCurrentAndCapacity(Input current, Input capacity);
 
 // The stages one by one, for tests of a single formula.
 
@@ -73,14 +67,14 @@ struct CurrentResistor {
   double UnroundedResistor = 0;    // 50 / I x 1000, feeds the ideal M
   double ResistorFromCurrent = 0;  // rounded, feeds the charge LSB
 };
-Outcome<CurrentResistor> SizeResistorFromCurrent(std::string_view currentText);
+Outcome<CurrentResistor> SizeResistorFromCurrent(Input current);
 
 // Stage 2: the ideal prescaler.
 struct IdealPreScalerStage {
   double Capacity = 0;  // mAh as read
   double IdealPreScaler = 0;
 };
-Outcome<IdealPreScalerStage> SizeIdealPreScaler(const CurrentResistor& resistor, std::string_view capacityText);
+Outcome<IdealPreScalerStage> SizeIdealPreScaler(const CurrentResistor& resistor, Input capacity);
 
 // Stage 3: the prescaler ladder, and the capacity-limited resistor in slot 8.
 struct PreScalerChoice {

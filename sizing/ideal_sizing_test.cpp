@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sizing/chip.h"
 #include "sizing/number_text.h"
 
 namespace kvg {
@@ -96,27 +97,15 @@ TEST(SizeIdealProgress, ReachesEveryStageOfTheWholeRecord) {
   }
 }
 
-// The window's list answers with the text it holds; the charge uses that M.
-TEST(SizeIdealProgress, ReadsMBackFromThePreScalerList) {
-  std::vector<std::string> given;
-  const auto holdsFour = [&given](std::string_view chosen) {
-    given.emplace_back(chosen);
-    return std::string("4");
-  };
-  const IdealProgress progress = SizeIdealProgress("100", "1000", holdsFour);
-  EXPECT_EQ(given, std::vector<std::string>{"128"});
+// The charge is sized with the chosen step's M: every step's text reads back
+// as its own value, so a list holding the ladder's texts can change no figure.
+TEST(SizeIdealProgress, SizesTheChargeWithTheChosenStepsM) {
+  for (const auto& step : chip::kPreScalerLadder) EXPECT_EQ(ReadNumber(step.text), step.value) << step.text;
+  const IdealProgress progress = SizeIdealProgress("100", "1000");
   ASSERT_EQ(progress.Reached, IdealStage::ChargeScale);
-  EXPECT_EQ(progress.Figures.PreScalerText, "128");  // the chosen step, as the caption shows it
-  EXPECT_EQ(progress.Figures.PreScaler, 4);
-  EXPECT_EQ(progress.Figures.MarkerSlot, 8);
-  EXPECT_EQ(progress.Figures.ChargeLsb, 0.477);     // 4.25 / 278.53 x 4 / 128, in uAh
-  EXPECT_EQ(progress.Figures.FullScaleAcr, 31.25);
-
-  // A sizing that stops before the ladder never reaches the list.
-  given.clear();
-  EXPECT_EQ(SizeIdealProgress("0.0", "1000", holdsFour).Reached, IdealStage::None);
-  EXPECT_EQ(SizeIdealProgress("100", "1e999", holdsFour).Reached, IdealStage::ResistorFromCurrent);
-  EXPECT_TRUE(given.empty());
+  EXPECT_EQ(progress.Figures.PreScalerText, "128");
+  EXPECT_EQ(progress.Figures.PreScaler, 128);
+  EXPECT_EQ(progress.Figures.ChargeLsb, 15.259);  // 4.25 / 278.53 x 128 / 128, in uAh
 }
 
 TEST(SizeFromCurrentAndCapacity, UsesTheUnroundedResistorForTheIdealPreScaler) {

@@ -24,39 +24,19 @@ export function setText(name, text) {
 
 const arrowLines = (slot) => form.arrowArrays.map((array) => byName(`${array}_${slot}`));
 
-function shownSlots() {
-  const shown = [];
-  for (let slot = 0; slot < form.markerTargets.length; ++slot)
-    if (arrowLines(slot)[0].getAttribute('visibility') === 'visible') shown.push(slot);
-  return shown;
-}
-
-// The laid-out arrow stands for no result until a command first hides it.
-let markersPlaced = false;
-
-// The chart's text alternative says which arrow stands over it.
-function describeMarkers() {
-  const shown = shownSlots();
-  const where = !markersPlaced
-    ? form.noPrescalerYet
-    : shown.length === 0
-      ? form.noArrow
-      : shown.length === 1
-        ? form.arrowPrefix + form.markerTargets[shown[0]]
-        : 'Arrows ' + shown.map((slot) => 'at ' + form.markerTargets[slot]).join('; ');
+// The chart's text alternative says which arrow stands over it, as the core
+// words it; the laid-out arrow stands for no result until a command runs.
+export function describeChart(where) {
   byName(form.chart).alt = `${form.chartName}. ${where}`;
 }
 
 export function hideAllMarkers() {
   for (let slot = 0; slot < form.markerTargets.length; ++slot)
     for (const line of arrowLines(slot)) line.setAttribute('visibility', 'hidden');
-  markersPlaced = true;
-  describeMarkers();
 }
 
 export function showMarker(slot) {
   for (const line of arrowLines(slot)) line.setAttribute('visibility', 'visible');
-  describeMarkers();
 }
 
 // The base line's end points, in twips, mark the span of the register.
@@ -74,16 +54,21 @@ export function setBarWidth(twips) {
   bar.dataset.widthTwips = String(twips);
   const pixels = twips / form.twipsPerPixel;
   bar.style.width = `${pixels > 0 ? Math.min(pixels, kWidestPixels) : 0}px`;
-  const [x1, x2] = scaleSpan();
-  const share = twips > 0 ? Math.min(100, (100 * twips) / (x2 - x1)) : 0;
+}
+
+// The meter reads the core's share of the register and its sentence.
+export function showBar(result) {
+  setBarWidth(result.barWidthTwips);
+  const bar = byName(form.bar);
+  const share = result.sharePercent > 0 ? Math.min(100, result.sharePercent) : 0;
   bar.setAttribute('aria-valuenow', share.toFixed(1));
-  bar.removeAttribute('aria-valuetext');
+  bar.setAttribute('aria-valuetext', result.barDescription);
 }
 
 export function initialiseControls() {
   // The list comes up with nothing selected until the load step.
   byName(form.preScalerList).selectedIndex = -1;
-  describeMarkers();
+  describeChart(form.noPrescalerYet);
 }
 
 export function loadStep() {

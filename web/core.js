@@ -1,6 +1,7 @@
 // The sizing core for the page and its tests: the window's two commands and
 // the number text rules, computed by the C++ core compiled to WebAssembly.
-// Every figure is written by the core; nothing here formats a number.
+// Every figure and every sentence is the core's; nothing here formats a
+// number.
 //   const core = await loadCore();
 //   core.sizeIdeal('100', '1000', 720, 10680).writes[0]
 //     -> ['SnsRLbl', 'Sense Resistor (mOhm): 500']
@@ -26,6 +27,7 @@ export async function loadCore() {
   const scratch = wasm._malloc(SCRATCH_BYTES) >>> 0;
 
   const textAt = (pointer, size) => decoder.decode(heap().subarray(pointer, pointer + size));
+  // A text the core keeps ends at its first NUL.
   const asciiAt = (pointer) => textAt(pointer, heap().indexOf(0, pointer) - pointer);
 
   // Writes a text as UTF-8 (a NUL included) at pointer, which has room for
@@ -71,46 +73,29 @@ export async function loadCore() {
     }
   }
 
-  // The core writes its result as one record (see web/core/kvgcore.cpp),
-  // decoded at once and cut by the lengths it gives.
-  function takeResult(pointer) {
-    try {
-      const record = textAt(wasm._kvg_result_record(pointer) >>> 0, wasm._kvg_result_record_size(pointer));
-      let at = 0;
-      const field = (end) => {
-        const stop = record.indexOf(end, at);
-        const value = record.slice(at, stop);
-        at = stop + 1;
-        return value;
-      };
-      const text = () => {
-        const units = Number(field(':'));
-        at += units;
-        return record.slice(at - units, at);
-      };
-      const stopped = field(';') === '1';
-      const slot = field(';');
-      const count = Number(field(';'));
-      const failed = field(';') === '1';
-      const writes = [];
-      for (let i = 0; i < count; ++i) writes.push([field(','), text()]);
-      return {
-        stopped,
-        writes,
-        markerSlot: slot === '' ? null : Number(slot),
-        barWidthTwips: wasm._kvg_result_bar_reached(pointer) ? wasm._kvg_result_bar_width(pointer) : null,
-        failure: failed ? text() : null,
-      };
-    } finally {
-      wasm._kvg_result_free(pointer);
-    }
+  // The core gives its record as JSON; absent parts become null.
+  function takeRecord(pointer) {
+    const record = JSON.parse(asciiAt(pointer));
+    const bar = record.barReached;
+    return {
+      stopped: record.stopped,
+      writes: record.writes.map(({ control, text }) => [control, text]),
+      markerSlot: record.markerSlot < 0 ? null : record.markerSlot,
+      barWidthTwips: bar ? record.barWidthTwips : null,
+      sharePercent: bar ? record.sharePercent : null,
+      barValue: bar ? record.barValue : null,
+      barDescription: bar ? record.barDescription : null,
+      failure: record.failure === '' ? null : record.failure,
+      chartDescription: record.chartDescription,
+      announcement: record.announcement,
+    };
   }
 
   return {
     sizeIdeal(currentText, capacityText, line1X1, line1X2) {
       requireFinite(line1X1, 'line1X1');
       requireFinite(line1X2, 'line1X2');
-      return takeResult(withTexts([currentText, capacityText],
+      return takeRecord(withTexts([currentText, capacityText],
         (current, currentSize, capacity, capacitySize) =>
           wasm._kvg_size_ideal(current, currentSize, capacity, capacitySize, line1X1, line1X2) >>> 0));
     },
@@ -118,7 +103,7 @@ export async function loadCore() {
     sizeAdjusted(resistorText, preScalerText, capacityText, line1X1, line1X2) {
       requireFinite(line1X1, 'line1X1');
       requireFinite(line1X2, 'line1X2');
-      return takeResult(withTexts([resistorText, preScalerText, capacityText],
+      return takeRecord(withTexts([resistorText, preScalerText, capacityText],
         (resistor, resistorSize, preScaler, preScalerSize, capacity, capacitySize) =>
           wasm._kvg_size_adjusted(resistor, resistorSize, preScaler, preScalerSize, capacity, capacitySize,
             line1X1, line1X2) >>> 0));

@@ -6,35 +6,28 @@ import { loadCore } from './core.js';
 import { messageOpen, showMessage } from './boxes.js';
 import {
   byName,
+  describeChart,
   hideAllMarkers,
   initialiseControls,
   loadStep,
   scaleSpan,
-  setBarWidth,
+  showBar,
   setText,
   showMarker,
   textOf,
 } from './controls.js';
 import { keepFitted } from './fit.js';
 
-const controls = new Map(form.controls.map((control) => [control.name, control]));
 const announcer = () => document.getElementById('announcer');
 
-// One announcement per command: the final text of each shown control written;
-// a text box is read with its caption.
-function announce(writes) {
-  const texts = new Map();
-  for (const [name, text] of writes) {
-    if (!controls.get(name)?.shown) continue;
-    const caption = byName(name).labels?.[0]?.textContent;
-    texts.set(name, caption ? `${caption} ${text}` : text);
-  }
+// One announcement per command, worded by the core as the window says it.
+function announce(text) {
   const region = announcer();
   region.textContent = '';
-  if (texts.size === 0) return;
+  if (text === '') return;
   // Written after clearing, so the same figures are read again.
   requestAnimationFrame(() => {
-    region.textContent = [...texts.values()].map((text) => text.trim()).join('. ') + '.';
+    region.textContent = text;
   });
 }
 
@@ -42,11 +35,12 @@ function announce(writes) {
 // a failure keeps the figures before it and says why.
 async function show(result) {
   hideAllMarkers();
+  describeChart(result.chartDescription);
   if (result.stopped) return;
   for (const [name, text] of result.writes) setText(name, text);
   if (result.markerSlot !== null) showMarker(result.markerSlot);
-  if (result.barWidthTwips !== null) setBarWidth(result.barWidthTwips);
-  announce(result.writes);
+  if (result.barWidthTwips !== null) showBar(result);
+  announce(result.announcement);
   if (result.failure) await showMessage({ title: form.title, text: result.failure, icon: 'warning' });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <mutex>
+#include <vector>
 
 #include "form/descriptions.h"
 #include "window/announcer.h"
@@ -20,7 +21,7 @@ class CapacityBarInterface : public QAccessibleWidget {
   explicit CapacityBarInterface(FilledShape* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
 
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return bar()->Measured() ? CapacityShareValue(bar()->SharePercent()) : QString();
+    if (kind == QAccessible::Value) return bar()->Measured() ? bar()->ValueText() : QString();
     return QAccessibleWidget::text(kind);
   }
 
@@ -42,37 +43,14 @@ void InstallAccessibleInterfaces() {
   std::call_once(installed, [] { QAccessible::installFactory(&Factory); });
 }
 
-QString MarkerTarget(int markerSlot) {
-  return QString::fromStdString(form::MarkerTarget(markerSlot));
-}
-
 QString ArrowName(int markerSlot) { return QString::fromStdString(form::ArrowName(markerSlot)); }
 
 QString MarkersDescription(const QList<int>& shownSlots) {
-  if (shownSlots.isEmpty()) return FormText(form::kNoArrow);
-  if (shownSlots.size() == 1) return ArrowName(shownSlots.front());
-  // Targets hold commas themselves, so several are kept apart by semicolons.
-  QStringList targets;
-  for (const int slot : shownSlots) targets << QStringLiteral("at ") + MarkerTarget(slot);
-  return QStringLiteral("Arrows ") + targets.join(QStringLiteral("; "));
+  const std::vector<int> shown(shownSlots.begin(), shownSlots.end());
+  return QString::fromStdString(form::MarkersDescription(shown));
 }
 
 QString NoPrescalerChosenYet() { return FormText(form::kNoPrescalerYet); }
 QString NoBatterySizedYet() { return FormText(form::kNoBatteryYet); }
-
-QString CapacityShareValue(double percent) {
-  if (!(percent > 0)) return QStringLiteral("0 %");
-  if (percent >= 100) return QStringLiteral("100 %");
-  // A partly filled register never reads as empty or full.
-  if (percent < 0.05) return QStringLiteral("less than 0.1 %");
-  if (percent >= 99.95) return QStringLiteral("more than 99.9 %");
-  return QString::number(percent, 'f', 1) + QStringLiteral(" %");
-}
-
-QString CapacityShareText(double percent) {
-  if (!(percent > 0)) return QStringLiteral("Battery fills none of the register");
-  if (percent >= 100) return QStringLiteral("Battery fills the whole register");
-  return QStringLiteral("Battery fills %1 of the register").arg(CapacityShareValue(percent));
-}
 
 }  // namespace kvg

@@ -10,8 +10,6 @@ namespace kvg {
 // Gives the lines and the capacity bar their roles; once per process is enough.
 void InstallAccessibleInterfaces();
 
-// The chart segment a marker slot's arrow points at, such as "M=4".
-QString MarkerTarget(int markerSlot);
 // "Arrow at M=4"; the name of each of the arrow's three lines.
 QString ArrowName(int markerSlot);
 // The chart's description: which arrows are shown, or that none is.
@@ -20,10 +18,5 @@ QString MarkersDescription(const QList<int>& shownSlots);
 // their laid-out arrow and full bar are no result.
 QString NoPrescalerChosenYet();
 QString NoBatterySizedYet();
-
-// What share of the register the battery fills, from 0 to 100 percent.
-QString CapacityShareText(double percent);
-// The same share as a screen reader reads a bar's value: "57.4 %".
-QString CapacityShareValue(double percent);
 
 }  // namespace kvg

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "form/descriptions.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
@@ -77,8 +78,8 @@ class AccessibilityTest : public FormFixture {
   void chartFollowsTheCommands();
   void barSaysWhatShareOfTheRegisterItFills_data();
   void barSaysWhatShareOfTheRegisterItFills();
-  void barFollowsItsWidth_data();
-  void barFollowsItsWidth();
+  void barFollowsItsShare_data();
+  void barFollowsItsShare();
   void calculateRunsFromTheKeyboardOrAScreenReader_data();
   void calculateRunsFromTheKeyboardOrAScreenReader();
   void calculateSaysTheNewFiguresOnceInOrder_data();
@@ -273,18 +274,21 @@ void AccessibilityTest::barSaysWhatShareOfTheRegisterItFills() {
   QCOMPARE(bar->text(QAccessible::Description), description);
 }
 
-void AccessibilityTest::barFollowsItsWidth_data() {
-  QTest::addColumn<float>("twips");
+void AccessibilityTest::barFollowsItsShare_data() {
+  QTest::addColumn<double>("percent");
   QTest::addColumn<QString>("description");
-  QTest::newRow("half of the span") << 4980.0f << "Battery fills 50.0 % of the register";
-  QTest::newRow("the span") << 9960.0f << "Battery fills the whole register";
-  QTest::newRow("not a number") << std::nanf("") << "Battery fills none of the register";
+  QTest::newRow("half of the register") << 50.0 << "Battery fills 50.0 % of the register";
+  QTest::newRow("the register") << 100.0 << "Battery fills the whole register";
+  QTest::newRow("not a number") << std::nan("") << "Battery fills none of the register";
 }
 
-void AccessibilityTest::barFollowsItsWidth() {
-  QFETCH(float, twips);
+// The bar reads the share its command gives it, in the shared wording.
+void AccessibilityTest::barFollowsItsShare() {
+  QFETCH(double, percent);
   QFETCH(QString, description);
-  control<FilledShape>(QStringLiteral("BattCapBarShape"))->SetWidth(twips);
+  control<FilledShape>(QStringLiteral("BattCapBarShape"))
+      ->Describe(percent, QString::fromStdString(form::ShareValue(percent)),
+                 QString::fromStdString(form::ShareSentence(percent)));
   QCOMPARE(accessible(QStringLiteral("BattCapBarShape"))->text(QAccessible::Description), description);
 }
 

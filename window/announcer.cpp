@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "form/descriptions.h"
 
 namespace kvg {
 namespace {
@@ -12,13 +15,13 @@ void SyncName(QLabel* label) {
   if (label->accessibleName() != label->text()) label->setAccessibleName(label->text());
 }
 
-// What is spoken for one noted control: the part of its text that is shown.
-QString SpokenText(const QWidget* shown) {
-  if (const auto* label = qobject_cast<const QLabel*>(shown)) {
+// What is spoken of one part: as much of its text as its control shows.
+QString SpokenText(const Announcer::Part& part) {
+  if (const auto* label = qobject_cast<const QLabel*>(part.shown)) {
     // A caption longer than its label is cut where the label cuts it.
-    return QFontMetrics(label->font()).elidedText(label->text(), Qt::ElideRight, label->width());
+    return QFontMetrics(label->font()).elidedText(part.text, Qt::ElideRight, label->width());
   }
-  return shown->accessibleDescription();
+  return part.text;
 }
 
 }  // namespace
@@ -39,26 +42,17 @@ void Announcer::Track(QLabel* label) {
   label->installEventFilter(this);
 }
 
-void Announcer::Begin() {
-  noted_.clear();
-  notice_->hide();
-}
+void Announcer::Begin() { notice_->hide(); }
 
-void Announcer::Note(std::initializer_list<QWidget*> shown) {
-  for (QWidget* one : shown)
-    if (!noted_.contains(one)) noted_ << one;
-}
-
-void Announcer::Announce() {
-  QStringList spoken;
-  for (const QPointer<QWidget>& shown : std::as_const(noted_)) {
-    if (!shown) continue;
-    if (auto* label = qobject_cast<QLabel*>(shown.data()); label && label->isVisible()) SyncName(label);
-    if (shown->isVisible()) spoken << SpokenText(shown);
+void Announcer::Announce(const QList<Part>& parts) {
+  std::vector<std::string> spoken;
+  for (const Part& part : parts) {
+    if (!part.shown || !part.shown->isVisible()) continue;
+    if (auto* label = qobject_cast<QLabel*>(part.shown)) SyncName(label);
+    spoken.push_back(SpokenText(part).toStdString());
   }
-  noted_.clear();
-  if (spoken.isEmpty()) return;
-  notice_->setAccessibleName(spoken.join(QStringLiteral(", ")));
+  if (spoken.empty()) return;
+  notice_->setAccessibleName(QString::fromStdString(form::JoinSpoken(spoken)));
   notice_->show();
 }
 

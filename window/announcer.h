@@ -1,12 +1,11 @@
-// What a screen reader says after a command: the captions the command wrote,
-// once each and in the order written. Screen readers pass over a label's
+// What a screen reader says after a command: the parts the command's record
+// names, as their controls show them. Screen readers pass over a label's
 // name changes; a notification that appears is read out at once.
 #pragma once
 
 #include <QList>
-#include <QPointer>
+#include <QString>
 #include <QWidget>
-#include <initializer_list>
 
 class QLabel;
 
@@ -31,31 +30,22 @@ class Announcer : public QObject {
   // per command instead of at every write, and not while it is hidden.
   void Track(QLabel* label);
 
+  // One spoken part: a caption as its label shows it, or the bar's sentence.
+  struct Part {
+    QWidget* shown;
+    QString text;
+  };
+
   // A command begins: the last announcement is withdrawn.
   void Begin();
-  // Captions just written, or the bar just sized (its description is read).
-  void Note(std::initializer_list<QWidget*> shown);
-  // Says what was noted since Begin; nothing if nothing was.
-  void Announce();
+  // Says the parts whose controls are visible; nothing if none is.
+  void Announce(const QList<Part>& parts);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Notice* notice_;
-  QList<QPointer<QWidget>> noted_;
-};
-
-// Begins on construction and announces when the scope ends, however the command returns.
-class AnnounceOnReturn {
- public:
-  explicit AnnounceOnReturn(Announcer& announcer) : announcer_(announcer) { announcer_.Begin(); }
-  ~AnnounceOnReturn() { announcer_.Announce(); }
-  AnnounceOnReturn(const AnnounceOnReturn&) = delete;
-  AnnounceOnReturn& operator=(const AnnounceOnReturn&) = delete;
-
- private:
-  Announcer& announcer_;
 };
 
 }  // namespace kvg

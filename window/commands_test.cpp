@@ -12,8 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "sizing/chip.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
+#include "sizing/number_text.h"
 #include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -71,6 +73,20 @@ class CommandsTest : public FormFixture {
  private slots:
   void init() { QVERIFY(showForm()); }
   void cleanup() { closeForm(); }
+
+  // The sizing writes its chosen M into the list and computes with that M:
+  // the list holds exactly the ladder's texts, so what it shows is the text
+  // it was given, for every step, and reading it back could change nothing.
+  void listHoldsEveryStepItIsGiven() {
+    auto* list = control<QComboBox>("PreSclrComb");
+    QCOMPARE(list->count(), static_cast<int>(chip::kPreScalerLadder.size()));
+    for (const chip::PreScalerStep& step : chip::kPreScalerLadder) {
+      const QString text = QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size()));
+      list->setCurrentText(text);
+      QCOMPARE(list->currentText(), text);
+      QCOMPARE(ReadNumber(list->currentText().toStdString()), step.value);
+    }
+  }
 
   void calculateWritesEveryFigure_data() {
     QTest::addColumn<QString>("current");

@@ -15,11 +15,16 @@ FilledShape::FilledShape(const TwipsRect& rect, QWidget* parent) : QWidget(paren
   setBackgroundRole(QPalette::Button);
   setGeometry(Pixels(rect));
   applyWidth(static_cast<float>(rect.width));
+  setAccessibleDescription(NoBatterySizedYet());
 }
 
-void FilledShape::SetWidth(float twips) {
+void FilledShape::SetWidth(float twips) { applyWidth(twips); }
+
+void FilledShape::Describe(double sharePercent, const QString& value, const QString& sentence) {
   measured_ = true;
-  applyWidth(twips);
+  share_ = sharePercent;
+  value_ = value;
+  if (sentence != accessibleDescription()) setAccessibleDescription(sentence);
 }
 
 void FilledShape::applyWidth(float twips) {
@@ -29,24 +34,9 @@ void FilledShape::applyWidth(float twips) {
   const double kept = pixels > 0 ? std::min(pixels, double{QWIDGETSIZE_MAX}) : 0.0;
   resize(static_cast<int>(std::ceil(kept)), height());
   update();
-  describeShare();
 }
 
-void FilledShape::SetSpan(float twips) {
-  span_ = twips;
-  describeShare();
-}
-
-double FilledShape::SharePercent() const {
-  if (!(span_ > 0) || !(width_ > 0)) return 0;
-  return std::min(100.0, 100.0 * width_ / span_);
-}
-
-void FilledShape::describeShare() {
-  if (!(span_ > 0)) return;
-  const QString share = measured_ ? CapacityShareText(SharePercent()) : NoBatterySizedYet();
-  if (share != accessibleDescription()) setAccessibleDescription(share);
-}
+double FilledShape::SharePercent() const { return share_ > 0 ? std::min(100.0, share_) : 0.0; }
 
 void FilledShape::paintEvent(QPaintEvent*) {
   const double pixels = Pixels(static_cast<double>(width_));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 #include "form/layout.h"
@@ -16,16 +17,17 @@ class FilledShape : public QWidget {
  public:
   FilledShape(const TwipsRect& rect, QWidget* parent);
 
-  // Width in twips, unclamped; zero or less draws nothing. Once set, the bar
-  // stands for a sized battery.
+  // Width in twips, unclamped; zero or less draws nothing.
   void SetWidth(float twips);
-  bool Measured() const { return measured_; }
   float Width() const { return width_; }
 
-  // The width in twips that stands for the whole register.
-  void SetSpan(float twips);
-  // How much of the span the bar fills, 0 to 100.
+  // What the bar stands for once a command has sized a battery: the share of
+  // the register, its value as read out ("57.4 %") and its sentence.
+  void Describe(double sharePercent, const QString& value, const QString& sentence);
+  bool Measured() const { return measured_; }
+  // How much of the register the bar stands for, 0 to 100.
   double SharePercent() const;
+  QString ValueText() const { return value_; }
 
   static QColor FillColour() { return QColor(form::kBarColour[0], form::kBarColour[1], form::kBarColour[2]); }
 
@@ -34,10 +36,10 @@ class FilledShape : public QWidget {
 
  private:
   void applyWidth(float twips);
-  void describeShare();
 
   float width_ = 0;
-  float span_ = 0;
+  double share_ = 0;
+  QString value_;
   bool measured_ = false;  // the laid-out width is no result
 };
 

@@ -57,6 +57,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildEquationsFrame(client);
   buildMenus();
   buildTabOrder();
+  indexControls();
   buildAccessibility();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ImaxTxt->setFocus();
@@ -95,6 +96,16 @@ void Form1::buildTabOrder() {
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
+}
+
+void Form1::indexControls() {
+  for (std::size_t i = 0; i < form::kControls.size(); ++i)
+    widgets_[i] = findChild<QWidget*>(FormText(form::kControls[i]->name));
+}
+
+QWidget* Form1::widgetOf(const form::Control& control) const {
+  const auto entry = std::ranges::find(form::kControls, &control);
+  return entry == form::kControls.end() ? nullptr : widgets_[static_cast<std::size_t>(entry - form::kControls.begin())];
 }
 
 void Form1::Form_Load() { PreSclrComb->setCurrentText(FormText(form::kPreScalerAtLoad)); }

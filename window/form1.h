@@ -22,7 +22,7 @@ class Announcer;
 class FilledShape;
 class LineControl;
 
-class Form1 : public QMainWindow, private form::CommandView {
+class Form1 : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -31,15 +31,17 @@ class Form1 : public QMainWindow, private form::CommandView {
   ~Form1() override;
 
  private:
-  // What the commands do to the window. The marker arrows stand over the
-  // prescaler chart; the bar under the capacity caption.
+  // Shows what a command computed: the marker arrows over the prescaler
+  // chart, the figures, the bar under the capacity caption, then the warning.
+  void Draw(const form::CommandRecord& record);
   void HideAllMarkers();
-  void ShowMarker(int markerSlot) override;
-  void Write(const form::Control& control, std::string text) override;
-  void SizeBar(float widthTwips) override;
-  QWidget* writable(const form::Control& control) const;
+  void ShowMarker(int markerSlot);
+  void Write(const form::Control& control, const std::string& text);
   // Tells the user why a sizing gave no figures; the guards stay quiet.
-  void Warn(const std::string& explanation) override;
+  void Warn(const std::string& explanation);
+  // Every control of the layout table, by its entry, once the window is built.
+  void indexControls();
+  QWidget* widgetOf(const form::Control& control) const;
 
   void buildInputs(QWidget* client);
   void buildResults(QWidget* client);
@@ -119,6 +121,7 @@ class Form1 : public QMainWindow, private form::CommandView {
   QAction* mnuHelpItem = nullptr;
 
   Announcer* announcer_ = nullptr;
+  std::array<QWidget*, form::kControls.size()> widgets_{};
   // Until a command first places the markers, the arrow as laid out is no result.
   bool markersPlaced_ = false;
 };

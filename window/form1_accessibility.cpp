@@ -12,26 +12,16 @@
 namespace kvg {
 
 void Form1::buildAccessibility() {
-  // The captions end in a colon; the boxes are named without it.
-  ImaxTxt->setAccessibleName(QStringLiteral("Maximum Current (mA)"));
-  BattCapTxt->setAccessibleName(QStringLiteral("Battery Capacity (mAh)"));
-  for (const form::Control* caption : form::kControls) {
-    if (caption->buddy.empty()) continue;
-    findChild<QLabel*>(FormText(caption->name))->setBuddy(findChild<QWidget*>(FormText(caption->buddy)));
-  }
-
-  // The result labels read their figures; a notice says the new ones after each command.
   announcer_ = new Announcer(centralWidget());
-  for (QLabel* written : {SnsRCalcLbl, PreSclrCalcLbl, ChrgLSBlbl, ACRLbl, BattCapLbl, SnsRLbl, PreSclrLbl, MaxIlbl})
-    announcer_->Track(written);
-  SnsRCalcLbl->setAccessibleDescription(QStringLiteral("The sense resistor to fit, in milliohms"));
-  PreSclrCalcLbl->setAccessibleDescription(QStringLiteral("The prescaler M that suits the battery and current"));
-  ChrgLSBlbl->setAccessibleDescription(
-      QStringLiteral("The charge one count of the accumulated charge register stands for, in microampere-hours"));
-  ACRLbl->setAccessibleDescription(
-      QStringLiteral("The charge the full register of 65536 counts holds, in milliampere-hours"));
-  BattCapLbl->setAccessibleDescription(QStringLiteral("The capacity the bar below shows against the register"));
-
+  for (const form::Control* control : form::kControls) {
+    QWidget* widget = widgetOf(*control);
+    if (control->kind == form::Kind::TextBox && !control->accessibleName.empty())
+      widget->setAccessibleName(FormText(control->accessibleName));
+    if (!control->buddy.empty()) static_cast<QLabel*>(widget)->setBuddy(findChild<QWidget*>(FormText(control->buddy)));
+    // The result labels read their figures; a notice says the new ones after each command.
+    if (control->result) announcer_->Track(static_cast<QLabel*>(widget));
+    if (!control->description.empty()) widget->setAccessibleDescription(FormText(control->description));
+  }
   describeMarkers();
 }
 

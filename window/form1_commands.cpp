@@ -1,70 +1,56 @@
-// The commands of the two Calculate buttons and the two menu items. The
-// sizing commands run as every edition runs them; the window shows what
-// they write, so a failing formula leaves exactly the figures of the steps
-// before it, and the warning then says that the rest could not be computed.
+// The commands of the two Calculate buttons and the two menu items. Each
+// sizing is computed once, as every edition computes it, and the window
+// shows the record: a failing formula leaves exactly the figures of the
+// steps before it, and the warning then says that the rest could not be
+// computed.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <array>
 #include <string>
-#include <utility>
 
 #include "form/commands.h"
 #include "window/announcer.h"
-#include "window/box_texts.h"
+#include "window/filled_shape.h"
 #include "window/form1.h"
-#include "window/form_table.h"
+#include "window/form_text.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
+#include "window/box_texts.h"
 
 namespace kvg {
 
 void Form1::Calc1Btn_Click() {
-  const AnnounceOnReturn announce(*announcer_);
-  HideAllMarkers();
-  // The charge LSB uses the prescaler as the list holds it once the chosen text is in.
-  const auto throughTheList = [this](std::string_view chosen) {
-    PreSclrComb->setCurrentText(QString::fromUtf8(chosen));
-    return PreSclrComb->currentText().toStdString();
-  };
-  form::RunIdealCommand(ImaxTxt->text().toStdString(), BattCapTxt->text().toStdString(), Line1->X1(), Line1->X2(),
-                        *this, throughTheList);
+  Draw(form::IdealCommand(ImaxTxt->text().toStdString(), BattCapTxt->text().toStdString(), Line1->X1(), Line1->X2()));
 }
 
 void Form1::Calc2Btn_Click() {
-  const AnnounceOnReturn announce(*announcer_);
+  Draw(form::AdjustedCommand(SnsRtxt->text().toStdString(), PreSclrComb->currentText().toStdString(),
+                             BattCapTxt->text().toStdString(), Line1->X1(), Line1->X2()));
+}
+
+void Form1::Draw(const form::CommandRecord& record) {
+  announcer_->Begin();
   HideAllMarkers();
-  form::RunAdjustedCommand(SnsRtxt->text().toStdString(), PreSclrComb->currentText().toStdString(),
-                           BattCapTxt->text().toStdString(), Line1->X1(), Line1->X2(), *this);
+  for (const form::Written& written : record.writes) Write(*written.control, written.text);
+  if (record.markerSlot >= 0) ShowMarker(record.markerSlot);
+  if (record.barWidthTwips) {
+    BattCapBarShape->SetWidth(*record.barWidthTwips);
+    BattCapBarShape->Describe(*record.sharePercent, FormText(record.barValue), FormText(record.barDescription));
+  }
+  Image1->setAccessibleDescription(FormText(record.chartDescription));
+  if (record.trouble != form::Trouble::None) Warn(record.failure);
+
+  QList<Announcer::Part> spoken;
+  for (const form::Spoken& part : record.spoken)
+    spoken.append({part.control ? widgetOf(*part.control) : BattCapBarShape, FormText(part.text)});
+  announcer_->Announce(spoken);
 }
 
-// Looked up by the layout's entry: a search by name would cost more than the sizing.
-QWidget* Form1::writable(const form::Control& control) const {
-  const std::array<std::pair<const form::Control*, QWidget*>, 11> writable = {{
-      {&form::kImaxTxt, ImaxTxt},
-      {&form::kSnsRCalcLbl, SnsRCalcLbl},
-      {&form::kPreSclrCalcLbl, PreSclrCalcLbl},
-      {&form::kChrgLSBlbl, ChrgLSBlbl},
-      {&form::kACRLbl, ACRLbl},
-      {&form::kBattCapLbl, BattCapLbl},
-      {&form::kPreSclrLbl, PreSclrLbl},
-      {&form::kSnsRtxt, SnsRtxt},
-      {&form::kSnsRLbl, SnsRLbl},
-      {&form::kPreSclrComb, PreSclrComb},
-      {&form::kMaxIlbl, MaxIlbl},
-  }};
-  for (const auto& [entry, widget] : writable)
-    if (entry == &control) return widget;
-  // A control the commands never wrote before: found the slow way.
-  return findChild<QWidget*>(FormText(control.name));
-}
-
-void Form1::Write(const form::Control& control, std::string text) {
-  QWidget* written = writable(control);
+void Form1::Write(const form::Control& control, const std::string& text) {
+  QWidget* written = widgetOf(control);
   const QString shown = QString::fromStdString(text);
   if (auto* label = qobject_cast<QLabel*>(written)) {
     label->setText(shown);
-    announcer_->Note({label});
   } else if (auto* box = qobject_cast<QLineEdit*>(written)) {
     box->setText(shown);
   } else if (auto* list = qobject_cast<QComboBox*>(written)) {

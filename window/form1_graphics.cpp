@@ -40,7 +40,6 @@ void Form1::buildScale(QWidget* client) {
   Line8 = AddLine(client, form::kLine8);
   Line6 = AddLine(client, form::kLine6);
   Line5 = AddLine(client, form::kLine5);
-  BattCapBarShape->SetSpan(Line1->X2() - Line1->X1());
 }
 
 void Form1::buildArrows(QWidget* client) {

@@ -1,6 +1,4 @@
-// The marker arrows over the chart and the capacity bar under its caption.
-#include "window/announcer.h"
-#include "window/filled_shape.h"
+// The marker arrows over the chart.
 #include "window/form1.h"
 #include "window/line_control.h"
 
@@ -21,11 +19,6 @@ void Form1::ShowMarker(int markerSlot) {
   Line3.at(markerSlot)->show();
   Line4.at(markerSlot)->show();
   describeMarkers();
-}
-
-void Form1::SizeBar(float widthTwips) {
-  BattCapBarShape->SetWidth(widthTwips);
-  announcer_->Note({BattCapBarShape});
 }
 
 }  // namespace kvg

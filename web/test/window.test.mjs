@@ -313,11 +313,13 @@ describe(`the window in ${browserName}`, () => {
     await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
     assert.equal(
       await page.$eval('#announcer', (el) => el.textContent),
-      'Sense Resistor (mOhm): 278.53. Pre-Scaler M: 128. Charge LSB (uAh): 15.259. ' +
-        'Actual Full Scale ACR (mAh): 999.99. Battery Capacity (mAh): 1000.',
+      'Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, ' +
+        'Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, Battery fills the whole register',
     );
     assert.equal(await chartAlt(), 'Prescaler selection chart. Arrow at M=128, right of the 5.5 h boundary');
     assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.getAttribute('aria-valuenow')), '100.0');
+    assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.getAttribute('aria-valuetext')),
+      'Battery fills the whole register');
     await typeInto(page, 'ImaxTxt', '');
     await page.click('#Calc1Btn');
     assert.equal(await chartAlt(), 'Prescaler selection chart. No arrow shown');

@@ -39,7 +39,14 @@ describe('sizeIdeal', () => {
       ],
       markerSlot: 8,
       barWidthTwips: 9960,
+      sharePercent: 100,
+      barValue: '100 %',
+      barDescription: 'Battery fills the whole register',
       failure: null,
+      chartDescription: 'Arrow at M=128, right of the 5.5 h boundary',
+      // The shown captions once each, with their last texts, then the bar: as the window says it.
+      announcement: 'Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, '
+        + 'Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, Battery fills the whole register',
     });
   });
 
@@ -84,7 +91,8 @@ describe('sizeIdeal', () => {
   test('the guard stops on an empty or "0" box, and only on those', () => {
     for (const [current, capacity] of [['', '1000'], ['0', '1000'], ['100', ''], ['100', '0'], ['0', '']]) {
       assert.deepEqual(core.sizeIdeal(current, capacity, X1, X2),
-        { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, failure: null },
+        { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, sharePercent: null, barValue: null,
+          barDescription: null, failure: null, chartDescription: 'No arrow shown', announcement: '' },
         `"${current}", "${capacity}"`);
     }
     for (const current of ['0.0', '00', 'abc', ' 0', '1e999']) {
@@ -152,7 +160,14 @@ describe('sizeAdjusted', () => {
       ],
       markerSlot: null,
       barWidthTwips: 9960,
+      sharePercent: 100,
+      barValue: '100 %',
+      barDescription: 'Battery fills the whole register',
       failure: null,
+      chartDescription: 'No arrow shown',
+      // The hidden column's caption is not read.
+      announcement: 'Charge LSB (uAh): 15.259, Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, '
+        + 'Battery fills the whole register',
     });
   });
 
@@ -182,7 +197,8 @@ describe('sizeAdjusted', () => {
   test('only the resistor is guarded', () => {
     for (const resistor of ['', '0']) {
       assert.deepEqual(core.sizeAdjusted(resistor, '128', '1000', X1, X2),
-        { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, failure: null });
+        { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, sharePercent: null, barValue: null,
+          barDescription: null, failure: null, chartDescription: 'No arrow shown', announcement: '' });
     }
     assert.equal(core.sizeAdjusted('500', '128', '0', X1, X2).stopped, false);
     for (const resistor of ['0.0', '00', ' 0']) {

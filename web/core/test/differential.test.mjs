@@ -24,6 +24,7 @@ const shown = (core, value) => (Number.isFinite(value) ? core.numberText(value) 
 const asNative = (result) => ({
   ...result,
   barWidthTwips: result.barWidthTwips === null ? null : bitsOf(result.barWidthTwips),
+  sharePercent: result.sharePercent === null ? null : bitsOf(result.sharePercent),
 });
 
 const answers = {
