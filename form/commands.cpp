@@ -54,22 +54,23 @@ class Recording {
   // those too.
   void Finish() {
     record_.chartDescription = record_.markerSlot >= 0 ? ArrowName(record_.markerSlot) : std::string(kNoArrow);
-    for (const Written& written : record_.writes) {
-      if (written.control->kind != Kind::Label) continue;
-      const auto noted = std::find_if(record_.spoken.begin(), record_.spoken.end(),
-                                      [&](const Spoken& part) { return part.control == written.control; });
-      if (noted == record_.spoken.end()) {
-        record_.spoken.push_back({written.control, written.text});
+    std::vector<Spoken>& spoken = record_.spoken;
+    const std::vector<Written>& writes = record_.writes;
+    spoken.reserve(writes.size() + 1);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+      if (writes[i].control->kind != Kind::Label) continue;
+      const auto noted = std::find_if(spoken.begin(), spoken.end(),
+                                      [&](Spoken part) { return writes[part.write].control == writes[i].control; });
+      if (noted == spoken.end()) {
+        spoken.push_back({i});
       } else {
-        noted->text = written.text;
+        noted->write = i;
       }
     }
-    if (record_.barWidthTwips) record_.spoken.push_back({nullptr, record_.barDescription});
-    std::vector<std::string> parts;
-    parts.reserve(record_.spoken.size());
-    for (const Spoken& part : record_.spoken)
-      if (!part.control || part.control->shown) parts.push_back(SpokenPart(part.text));
-    record_.announcement = JoinSpoken(parts);
+    if (record_.barWidthTwips) spoken.push_back({Spoken::kBar});
+    for (const Spoken part : spoken)
+      if (part.write == Spoken::kBar || writes[part.write].control->shown)
+        AppendSpokenPart(record_.announcement, record_.TextOf(part));
   }
 
  private:

@@ -11,6 +11,7 @@
 // record says why the rest is missing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +28,11 @@ struct Written {
   std::string text;  // a caption, a text box's text or the list's choice
 };
 
-// What a screen reader hears of one noted control, and the control itself;
-// the bar's part has no control of the layout.
+// One part of what a screen reader hears: a caption written, by the index
+// of its last write, or the bar's sentence.
 struct Spoken {
-  const Control* control;  // nullptr for the bar's sentence
-  std::string text;
+  static constexpr std::size_t kBar = static_cast<std::size_t>(-1);
+  std::size_t write = kBar;
 };
 
 enum class Trouble {
@@ -52,8 +53,13 @@ struct CommandRecord {
   std::string chartDescription;         // which arrow stands over the chart
   std::string barValue;                 // "57.4 %", with the bar
   std::string barDescription;           // "Battery fills 57.4 % of the register", with the bar
-  std::vector<Spoken> spoken;           // the captions written, once each, then the bar
+  std::vector<Spoken> spoken;           // the captions written, once each in the order first written, then the bar
   std::string announcement;             // those of spoken the layout shows, joined as every edition says it
+
+    // The text of one spoken part.
+  const std::string& TextOf(Spoken part) const {
+    return part.write == Spoken::kBar ? barDescription : writes[part.write].text;
+  }
 
   // The figures, for editions that print them rather than draw captions.
   std::optional<IdealProgress> ideal;

@@ -59,12 +59,16 @@ std::string ShareSentence(double percent) {
   return "Battery fills " + ShareValue(percent) + " of the register";
 }
 
-std::string SpokenPart(std::string_view text) {
+void AppendSpokenPart(std::string& announcement, std::string_view part) {
   constexpr std::size_t kLongest = 96;
-  if (text.size() <= kLongest) return std::string(text);
+  if (!announcement.empty()) announcement += ", ";
+  if (part.size() <= kLongest) {
+    announcement += part;
+    return;
+  }
   std::size_t cut = kLongest;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // keep UTF-8 whole
-  return std::string(text.substr(0, cut)) + "...";
+  while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut;  // keep UTF-8 whole
+  announcement.append(part.substr(0, cut)).append("...");
 }
 
 std::string JoinSpoken(std::span<const std::string> parts) {

@@ -36,9 +36,10 @@ std::string MarkersDescription(std::span<const int> shownSlots);
 std::string ShareValue(double percent);
 std::string ShareSentence(double percent);
 
-// One spoken part, cut to what a listener can take in: a caption that quotes
-// a pasted megabyte reads its first characters and "...".
-std::string SpokenPart(std::string_view text);
+// Spoken parts are joined by ", ". The announcement cuts each to what a
+// listener can take in: a caption that quotes a pasted megabyte reads its
+// first characters and "...".
+void AppendSpokenPart(std::string& announcement, std::string_view part);
 std::string JoinSpoken(std::span<const std::string> parts);
 
 }  // namespace kvg::form

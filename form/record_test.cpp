@@ -36,9 +36,10 @@ TEST(IdealCommand, RecordsTheRoadOfOneRequest) {
   // Each caption once, where first written, with its last text; hidden ones
   // stay in the parts for a window that shows them, out of the announcement.
   ASSERT_EQ(r.spoken.size(), 8u);
-  EXPECT_EQ(r.spoken[0].control, &kSnsRLbl);
-  EXPECT_EQ(r.spoken[0].text, "Sense Resistor (mOhm): 278.53");
-  EXPECT_EQ(r.spoken.back().control, nullptr);
+  EXPECT_EQ(r.writes[r.spoken[0].write].control, &kSnsRLbl);
+  EXPECT_EQ(r.TextOf(r.spoken[0]), "Sense Resistor (mOhm): 278.53");
+  EXPECT_EQ(r.spoken.back().write, Spoken::kBar);
+  EXPECT_EQ(r.TextOf(r.spoken.back()), "Battery fills the whole register");
   EXPECT_EQ(r.announcement,
             "Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, "
             "Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, Battery fills the whole register");

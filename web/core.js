@@ -79,7 +79,7 @@ export async function loadCore() {
     const bar = record.barReached;
     return {
       stopped: record.stopped,
-      writes: record.writes.map(({ control, text }) => [control, text]),
+      writes: record.writes,
       markerSlot: record.markerSlot < 0 ? null : record.markerSlot,
       barWidthTwips: bar ? record.barWidthTwips : null,
       sharePercent: bar ? record.sharePercent : null,

@@ -41,8 +41,10 @@ void Form1::Draw(const form::CommandRecord& record) {
   if (record.trouble != form::Trouble::None) Warn(record.failure);
 
   QList<Announcer::Part> spoken;
-  for (const form::Spoken& part : record.spoken)
-    spoken.append({part.control ? widgetOf(*part.control) : BattCapBarShape, FormText(part.text)});
+  for (const form::Spoken part : record.spoken) {
+    QWidget* shown = part.write == form::Spoken::kBar ? BattCapBarShape : widgetOf(*record.writes[part.write].control);
+    spoken.append({shown, FormText(record.TextOf(part))});
+  }
   announcer_->Announce(spoken);
 }
 

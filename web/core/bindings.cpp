@@ -8,51 +8,21 @@
 #include <string>
 #include <string_view>
 
-#include "form/json_text.h"
+#include "form/commands.h"
 #include "sizing/number_text.h"
-#include "web/core/page_record.h"
+#include "web/core/record_json.h"
 
 namespace kvg {
-
 namespace {
 
 std::string_view Text(const char* data, std::size_t size) { return {data, size}; }
 
-// The record as one JSON object whose keys are the page's names for its
-// fields. Kept until the next call; the caller decodes it at once. JSON
-// escapes every control character, so the text ends at its first NUL.
-std::string& Exported(const PageRecord& record) {
+// Kept until the next call; the caller decodes it at once. JSON escapes
+// every control character, so the text ends at its first NUL.
+const char* Exported(const form::CommandRecord& record) {
   static std::string json;
-  json.clear();
-  const auto key = [](std::string_view name) { return "\"" + std::string(name) + "\":"; };
-  const auto text = [&](std::string_view name, std::string_view value) {
-    json += key(name);
-    form::AppendJsonString(json, value);
-    json += ',';
-  };
-  const auto number = [&](std::string_view name, double value) { json += key(name) + form::JsonNumber(value) + ','; };
-  json += '{';
-  json += key("stopped") + (record.stopped ? "true," : "false,");
-  json += key("writes") + '[';
-  for (const PageWrite& write : record.writes) {
-    json += json.back() == '[' ? "{" : ",{";
-    text("control", write.control);
-    json += key("text");
-    form::AppendJsonString(json, write.text);
-    json += '}';
-  }
-  json += "],";
-  number("markerSlot", record.markerSlot);
-  json += key("barReached") + (record.barReached ? "true," : "false,");
-  number("barWidthTwips", record.barWidthTwips);
-  number("sharePercent", record.sharePercent);
-  text("barValue", record.barValue);
-  text("barDescription", record.barDescription);
-  text("failure", record.failure);
-  text("chartDescription", record.chartDescription);
-  text("announcement", record.announcement);
-  json.back() = '}';
-  return json;
+  WriteRecordJson(record, json);
+  return json.c_str();
 }
 
 }  // namespace
@@ -62,17 +32,16 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* kvg_size_ideal(const char* current, std::size_t currentSize, const char* capacity,
                                                 std::size_t capacitySize, double x1, double x2) {
-  return kvg::Exported(kvg::PageIdeal(kvg::Text(current, currentSize), kvg::Text(capacity, capacitySize), x1, x2))
-      .c_str();
+  return kvg::Exported(
+      kvg::form::IdealCommand(kvg::Text(current, currentSize), kvg::Text(capacity, capacitySize), x1, x2));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kvg_size_adjusted(const char* resistor, std::size_t resistorSize,
                                                    const char* preScaler, std::size_t preScalerSize,
                                                    const char* capacity, std::size_t capacitySize, double x1,
                                                    double x2) {
-  return kvg::Exported(kvg::PageAdjusted(kvg::Text(resistor, resistorSize), kvg::Text(preScaler, preScalerSize),
-                                         kvg::Text(capacity, capacitySize), x1, x2))
-      .c_str();
+  return kvg::Exported(kvg::form::AdjustedCommand(kvg::Text(resistor, resistorSize), kvg::Text(preScaler, preScalerSize),
+                                                  kvg::Text(capacity, capacitySize), x1, x2));
 }
 
 EMSCRIPTEN_KEEPALIVE double kvg_read_number(const char* text, std::size_t size) {

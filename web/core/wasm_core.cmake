@@ -30,7 +30,7 @@ if(BUILD_TESTING)
   add_test(NAME kvg_sizing_tests_wasm COMMAND ${KVG_NODE} "${KVG_WASM_BINARY_DIR}/sizing/kvg_sizing_tests.js")
 
   # The same commands built natively, for the differential against the wasm build.
-  add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/page_record.cpp")
+  add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/record_json.cpp")
   target_link_libraries(kvg_core_commands PUBLIC kvg::commands PRIVATE kvg::warnings)
   add_executable(kvg_core_cases "${CMAKE_CURRENT_LIST_DIR}/test/core_cases.cpp")
   target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands kvg::warnings)

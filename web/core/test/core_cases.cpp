@@ -16,7 +16,7 @@
 #include <tuple>
 
 #include "sizing/number_text.h"
-#include "web/core/page_record.h"
+#include "form/commands.h"
 
 namespace kvg {
 namespace {
@@ -46,19 +46,21 @@ std::string Bits(double value) {
 // The shown text of a finite value, null for the rest (no text is written for them).
 std::string Shown(double value) { return std::isfinite(value) ? Quote(NumberText(value)) : "null"; }
 
-std::string Json(const PageRecord& result) {
+// The record as the page must receive it, numbers as their bits.
+std::string Json(const form::CommandRecord& result) {
   std::string json = "{\"stopped\":" + std::string(result.stopped ? "true" : "false") + ",\"writes\":[";
   for (std::size_t i = 0; i < result.writes.size(); ++i) {
     if (i) json += ',';
-    json += "[" + Quote(result.writes[i].control) + "," + Quote(result.writes[i].text) + "]";
+    json += "[" + Quote(result.writes[i].control->name) + "," + Quote(result.writes[i].text) + "]";
   }
-  const auto withBar = [&result](const std::string& figure) { return result.barReached ? figure : "null"; };
+  const bool bar = result.barWidthTwips.has_value();
+  const auto withBar = [bar](const std::string& figure) { return bar ? figure : "null"; };
   json += "],\"markerSlot\":" + (result.markerSlot < 0 ? std::string("null") : std::to_string(result.markerSlot));
-  json += ",\"barWidthTwips\":" + withBar(Bits(result.barWidthTwips));
-  json += ",\"sharePercent\":" + withBar(Bits(result.sharePercent));
+  json += ",\"barWidthTwips\":" + withBar(bar ? Bits(*result.barWidthTwips) : "");
+  json += ",\"sharePercent\":" + withBar(bar ? Bits(*result.sharePercent) : "");
   json += ",\"barValue\":" + withBar(Quote(result.barValue));
   json += ",\"barDescription\":" + withBar(Quote(result.barDescription));
-  json += ",\"failure\":" + (result.failure.empty() ? std::string("null") : Quote(result.failure));
+  json += ",\"failure\":" + (result.trouble == form::Trouble::None ? std::string("null") : Quote(result.failure));
   json += ",\"chartDescription\":" + Quote(result.chartDescription);
   json += ",\"announcement\":" + Quote(result.announcement) + "}";
   return json;
@@ -221,7 +223,7 @@ int main(int argc, char** argv) {
     const std::string capacity = generator.Text();
     auto [x1, x2] = LineEnds(generator);
     line = "{\"kind\":\"ideal\",\"current\":" + Quote(current) + ",\"capacity\":" + Quote(capacity) +
-           ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) + ",\"result\":" + Json(PageIdeal(current, capacity, x1, x2)) +
+           ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) + ",\"result\":" + Json(form::IdealCommand(current, capacity, x1, x2)) +
            "}";
     emit();
 
@@ -231,7 +233,7 @@ int main(int argc, char** argv) {
     std::tie(x1, x2) = LineEnds(generator);
     line = "{\"kind\":\"adjusted\",\"resistor\":" + Quote(resistor) + ",\"preScaler\":" + Quote(preScaler) +
            ",\"capacity\":" + Quote(adjustedCapacity) + ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) +
-           ",\"result\":" + Json(PageAdjusted(resistor, preScaler, adjustedCapacity, x1, x2)) + "}";
+           ",\"result\":" + Json(form::AdjustedCommand(resistor, preScaler, adjustedCapacity, x1, x2)) + "}";
     emit();
   }
   return std::ferror(stdout) ? 1 : 0;

@@ -1,0 +1,18 @@
+// A command's record as the page receives it: one JSON object, which
+// web/core.js hands to JSON.parse. The writes are [control name, text]
+// pairs, in the window's order; the bar's
+// fields and the failure are present but empty when the record has none.
+//   RecordJson(IdealCommand("0", "1000", 720, 10680)) is
+//   {"stopped":true,"writes":[],"markerSlot":-1,"barReached":false,...}
+#pragma once
+
+#include <string>
+
+#include "form/commands.h"
+
+namespace kvg {
+
+// Written into json, which is cleared first and keeps its room for the next call.
+void WriteRecordJson(const form::CommandRecord& record, std::string& json);
+
+}  // namespace kvg
