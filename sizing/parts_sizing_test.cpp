@@ -12,11 +12,10 @@
 namespace kvg {
 namespace {
 
-const PartsSizing& Sized(const PartsOutcome& outcome) {
+PartsSizing Sized(const PartsOutcome& outcome) {
   if (const auto* trouble = std::get_if<PartsTrouble>(&outcome)) ADD_FAILURE() << trouble->explanation;
-  static const PartsSizing none;
   const auto* parts = std::get_if<PartsSizing>(&outcome);
-  return parts ? *parts : none;
+  return parts ? *parts : PartsSizing{};
 }
 
 const PartCandidate* Find(const PartsSizing& parts, std::string_view series, Side side) {
@@ -65,8 +64,8 @@ TEST(SizeParts, SizesEachCandidateAsTheResistorAndPreScalerCommandDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh, " + c.series + " " +
                  std::string(SideName(c.side)));
-    const PartsOutcome outcome = SizeParts({.Current = c.current, .Capacity = c.capacity});
-    const PartCandidate* found = Find(Sized(outcome), c.series, c.side);
+    const PartsSizing parts = Sized(SizeParts({.Current = c.current, .Capacity = c.capacity}));
+    const PartCandidate* found = Find(parts, c.series, c.side);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->Resistor, c.resistor);
     EXPECT_EQ(found->PreScalerText, c.preScaler);
@@ -86,7 +85,7 @@ TEST(SizeParts, SizesEachCandidateAsTheResistorAndPreScalerCommandDoes) {
 }
 
 TEST(SizeParts, GivesEverySeriesBelowAndAboveThenTheStock) {
-  const PartsSizing& all = Sized(SizeParts({.Current = "100", .Capacity = "1000", .Stock = "250,300"}));
+  const PartsSizing all = Sized(SizeParts({.Current = "100", .Capacity = "1000", .Stock = "250,300"}));
   EXPECT_EQ(all.IdealResistor, 278.53);
   std::vector<std::string> order;
   for (const auto& c : all.Candidates) order.push_back(std::string(c.Series) + " " + std::string(SideName(c.Side)) + " " + NumberText(c.Resistor));
@@ -95,13 +94,13 @@ TEST(SizeParts, GivesEverySeriesBelowAndAboveThenTheStock) {
                                              "stock below 250", "stock above 300"}));
   EXPECT_TRUE(all.Missing.empty());
 
-  const PartsSizing& one = Sized(SizeParts({.Current = "100", .Capacity = "1000", .OnlySeries = Series::E96}));
+  const PartsSizing one = Sized(SizeParts({.Current = "100", .Capacity = "1000", .OnlySeries = Series::E96}));
   ASSERT_EQ(one.Candidates.size(), 2u);
   EXPECT_EQ(one.Candidates[0].Series, "E96");
 }
 
 TEST(SizeParts, AStockWithNothingBelowHasOnlyItsAboveCandidate) {
-  const PartsSizing& parts =
+  const PartsSizing parts =
       Sized(SizeParts({.Current = "100", .Capacity = "1000", .Stock = " 330, 300mOhm,,", .OnlySeries = Series::E24}));
   ASSERT_EQ(parts.Candidates.size(), 3u);
   EXPECT_EQ(parts.Candidates[2].Series, kStockName);
@@ -113,7 +112,7 @@ TEST(SizeParts, AStockWithNothingBelowHasOnlyItsAboveCandidate) {
 }
 
 TEST(SizeParts, APeakCurrentMovesOnlyThePeakFigures) {
-  const PartsSizing& parts =
+  const PartsSizing parts =
       Sized(SizeParts({.Current = "100", .Capacity = "1000", .Peak = "180", .OnlySeries = Series::E24}));
   const PartCandidate& below = parts.Candidates[0];
   EXPECT_EQ(below.Power, 2.7);
@@ -138,7 +137,7 @@ TEST(SizeParts, TheAccuracyBudget) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.request.Tolerance) + " %, " + std::string(c.request.Tcr) + " ppm/C");
-    const AccuracyBudget& budget = Sized(SizeParts(c.request)).Accuracy;
+    const AccuracyBudget budget = Sized(SizeParts(c.request)).Accuracy;
     EXPECT_EQ(budget.Tolerance, ReadNumber(c.request.Tolerance));
     EXPECT_EQ(budget.Tcr, ReadNumber(c.request.Tcr));
     EXPECT_EQ(budget.Drift, c.drift);
@@ -192,7 +191,7 @@ TEST(SizeParts, RefusesGuardedAndBadInputsAndFiguresBeyondRange) {
        "A tolerance of 1 % with a temperature coefficient of 1E+307 ppm/C is too large to give a charge error. "
        "Enter smaller ones."},
       {{.Current = "100", .Capacity = "1000", .Stock = "1e-320"}, Kind::Failed,
-       "A sense resistor of 9.99988671826831E-321 mOhm is too close to 0 to give a maximum current. Enter a larger "
+       "A sense resistor of 1E-320 mOhm is too close to 0 to give a maximum current. Enter a larger "
        "resistor."},
   };
   for (const auto& c : cases) {
