@@ -174,7 +174,7 @@ Examples:
   kvgsize: line 2: M is "3"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128
 
   $ printf '100,1000\n' | kvgsize --batch --json parts --series E24
-  {"Accuracy":{"ChargeError":12.25,...},"Candidates":[...],"IdealResistor":278.53}
+  {"Accuracy":{"ChargeError":12.25,...},"Candidates":[...],...}
 
   $ printf '100\t1000\n' | kvgsize --batch --json ideal
   {"CapacityShare":100,"ChargeLsb":15.259,"FullScaleAcr":999.99,...}
