@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "cli/answer.h"
 #include "form/parts_table.h"
@@ -71,13 +72,35 @@ void Pad(std::string& line, std::string_view text, std::size_t width, bool right
   else line.append(text).append(blanks);
 }
 
+// Each caption stands a word to a line, above its unit, so that a column is
+// no wider than its widest figure or word.
+std::vector<std::vector<std::string>> HeadingLines() {
+  const auto& columns = table::kColumns;
+  std::vector<std::vector<std::string>> words(columns.size());
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    std::string_view caption = columns[i].caption;
+    for (std::size_t blank; (blank = caption.find(' ')) != std::string_view::npos; caption.remove_prefix(blank + 1)) {
+      words[i].emplace_back(caption.substr(0, blank));
+    }
+    words[i].emplace_back(caption);
+    lines = std::max(lines, words[i].size());
+  }
+  std::vector<std::vector<std::string>> heading(lines + 1, std::vector<std::string>(columns.size()));
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const std::size_t first = lines - words[i].size();  // the last word sits on the units line
+    for (std::size_t w = 0; w < words[i].size(); ++w) heading[first + w][i] = words[i][w];
+    if (!columns[i].unit.empty()) heading[lines][i] = "(" + std::string(columns[i].unit) + ")";
+  }
+  return heading;
+}
+
 void WriteTable(const table::PartsTable& parts, std::ostream& out) {
   const auto& columns = table::kColumns;
-  std::vector<std::string> units(columns.size());
+  const auto heading = HeadingLines();
   std::vector<std::size_t> widths(columns.size());
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (!columns[i].unit.empty()) units[i] = "(" + std::string(columns[i].unit) + ")";
-    widths[i] = std::max(columns[i].caption.size(), units[i].size());
+    for (const auto& line : heading) widths[i] = std::max(widths[i], line[i].size());
     for (const table::Row& row : parts.rows) widths[i] = std::max(widths[i], row.cells[i].text.size());
   }
   const auto line = [&](auto textOf) {
@@ -90,8 +113,7 @@ void WriteTable(const table::PartsTable& parts, std::ostream& out) {
     return written + "\n";
   };
   std::string written = std::string(table::kIdealResistorCaption) + parts.idealResistor + "\n\n";
-  written += line([&](std::size_t i) { return std::string_view(columns[i].caption); });
-  written += line([&](std::size_t i) { return std::string_view(units[i]); });
+  for (const auto& texts : heading) written += line([&](std::size_t i) { return std::string_view(texts[i]); });
   for (const table::Row& row : parts.rows) written += line([&](std::size_t i) { return std::string_view(row.cells[i].text); });
   for (const std::string& note : parts.notes) written += note + "\n";
   written += "\n";

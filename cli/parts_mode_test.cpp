@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cli/test_support.h"
 #include "form/parts_table.h"
@@ -13,20 +14,24 @@ namespace {
 
 const std::string kTryHelp = "Try 'kvgsize --help' for more information.\n";
 
+// kvgsize parts --series E24 --peak 180 --stock 330 100 1000
 const std::string kParts100By1000E24 =
     "Ideal Sense Resistor (mOhm): 278.53\n"
     "\n"
-    "Series  Side   Resistor    M  Max Current  Charge LSB  Full Scale ACR  Share  Deviation  Power  Peak Power  "
-    "Sense Voltage  Rating  Fits  Breaks\n"
-    "                 (mOhm)              (mA)       (uAh)           (mAh)    (%)        (%)   (mW)        (mW)  "
-    "         (mV)     (W)\n"
-    "E24     below       270  128       185.19      15.741         1031.59  96.94      -3.06    2.7       8.748  "
-    "         48.6    0.05  yes   -\n"
-    "E24     above       300  128       166.67      14.167          928.43    100       7.71      3        9.72  "
-    "           54    0.05  no    register too small\n"
+    "                                                  Full\n"
+    "                                  Max  Charge    Scale                             Peak    Sense\n"
+    "Series  Side   Resistor    M  Current     LSB      ACR  Share  Deviation  Power   Power  Voltage  Rating  Fits  Breaks\n"
+    "                 (mOhm)          (mA)   (uAh)    (mAh)    (%)        (%)   (mW)    (mW)     (mV)     (W)\n"
+    "E24     below       270  128   185.19  15.741  1031.59  96.94      -3.06    2.7   8.748     48.6    0.05  yes   -\n"
+    "E24     above       300  128   166.67  14.167   928.43    100       7.71      3    9.72       54    0.05  no    register too small\n"
+    "stock   above       330  128   151.52  12.879   844.02    100      18.48    3.3  10.692     59.4    0.05  no    register too small\n"
     "No stock value at or below 278.53 mOhm.\n"
     "\n"
-    "Tolerance (%): 1\nTCR (ppm/C): 50\nDrift (%): 0.225\nWorst Case (%): 1.225\nRSS (%): 1.025\n"
+    "Tolerance (%): 1\n"
+    "TCR (ppm/C): 50\n"
+    "Drift (%): 0.225\n"
+    "Worst Case (%): 1.225\n"
+    "RSS (%): 1.025\n"
     "Charge Error (mAh): 12.25\n";
 
 const std::string kE24Json =
@@ -69,23 +74,49 @@ TEST(KvgsizeParts, WritesTheTableTheJsonObjectAndTheBatchRow) {
 TEST(KvgsizeParts, ThePlainTableIsTheFormTablesCells) {
   const Ran ran = RunInProcess({"parts", "--series", "E24", "--peak", "180", "--stock", "330", "100", "1000"});
   ASSERT_EQ(ran.exitCode, 0) << ran.err;
-  // The stock above it is a row too; without it the table is the E24 one.
-  std::string expected = kParts100By1000E24;
-  const std::string stockRow =
-      "stock   above       330  128       151.52      12.879          844.02    100      18.48    3.3      10.692  "
-      "         59.4    0.05  no    register too small\n";
-  expected.insert(expected.find("No stock"), stockRow);
-  EXPECT_EQ(ran.out, expected);
+  EXPECT_EQ(ran.out, kParts100By1000E24);
 
   const form::parts::PartsTable table = form::parts::TabulateParts(
       SizeParts({.Current = "100", .Capacity = "1000", .Peak = "180", .Stock = "330", .OnlySeries = Series::E24}));
   ASSERT_EQ(table.rows.size(), 3u);
-  for (const auto& row : table.rows) {
-    for (const auto& cell : row.cells) {
-      SCOPED_TRACE(std::string(row.series) + " " + std::string(row.side) + " " + std::string(cell.key));
-      EXPECT_NE(ran.out.find(cell.text), std::string::npos);
+  const std::vector<std::string> lines = [&] {
+    std::vector<std::string> all;
+    for (std::size_t begin = 0, end; (end = ran.out.find('\n', begin)) != std::string::npos; begin = end + 1) {
+      all.push_back(ran.out.substr(begin, end - begin));
     }
+    return all;
+  }();
+  ASSERT_GE(lines.size(), 10u);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    // Each row's cells, in the columns' order, on the row's own line.
+    const std::string& line = lines[6 + r];
+    std::size_t at = 0;
+    for (const auto& cell : table.rows[r].cells) {
+      SCOPED_TRACE(line + ": " + std::string(cell.key));
+      at = line.find(cell.text, at);
+      ASSERT_NE(at, std::string::npos);
+      at += cell.text.size();
+    }
+    EXPECT_EQ(at, line.size());
   }
+  for (std::size_t i = 0; i < table.accuracy.size(); ++i) {
+    const auto& column = form::parts::kAccuracyColumns[i];
+    EXPECT_NE(ran.out.find(std::string(column.caption) + " (" + std::string(column.unit) + "): " +
+                           table.accuracy[i].text + "\n"),
+              std::string::npos);
+  }
+  EXPECT_EQ(table.notes, std::vector<std::string>{"No stock value at or below 278.53 mOhm."});
+  EXPECT_EQ(table.rows[0].cells.back().text, form::parts::kNone);
+  EXPECT_EQ(table.rows[2].series, "stock");
+  EXPECT_EQ(table.rows[2].side, "above");
+
+  const auto failed = form::parts::TabulateParts(SizeParts({.Current = "0.0", .Capacity = "1000"}));
+  EXPECT_FALSE(failed.sized);
+  EXPECT_TRUE(failed.rows.empty());
+  EXPECT_EQ(failed.failure.rfind("A maximum current of 0.0 mA reads as 0", 0), 0u);
+  const auto guarded = form::parts::TabulateParts(SizeParts({.Current = "", .Capacity = "1000"}));
+  EXPECT_FALSE(guarded.sized);
+  EXPECT_EQ(guarded.failure, "");
   EXPECT_EQ(table.rows[1].cells.back().text, form::parts::kBreaksRegister);
 }
 
