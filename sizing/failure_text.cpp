@@ -5,6 +5,7 @@
 #include "sizing/number_text.h"
 
 namespace kvg {
+namespace {
 
 // A pasted megabyte must not turn the warning into a wall of digits.
 std::string Quoted(std::string_view text) {
@@ -14,8 +15,6 @@ std::string Quoted(std::string_view text) {
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // keep UTF-8 whole
   return std::string(text.substr(0, cut)) + "...";
 }
-
-namespace {
 
 // Why a quantity gave no finite result when 50 (or 4.25) was divided by it.
 std::string DivisorTrouble(std::string_view what, std::string_view text, std::string_view unit,
@@ -40,6 +39,8 @@ std::string CapacityTooLarge(std::string_view capacityText, std::string_view giv
 }
 
 }  // namespace
+
+std::string QuotedInput(std::string_view text) { return Quoted(text); }
 
 std::string ExplainShareFailure(std::string_view capacityText) {
   if (std::isinf(ReadNumber(capacityText))) return CapacityTooLarge(capacityText, "a capacity bar");

@@ -16,7 +16,7 @@ namespace kvg {
 
 // An input as the explanations quote it: as typed, cut short after 24 bytes
 // with "..." (a UTF-8 character is kept whole).
-std::string Quoted(std::string_view text);
+std::string QuotedInput(std::string_view text);
 // Why the progress stopped; empty for one that did not stop.
 std::string ExplainIdealFailure(const IdealProgress& progress, std::string_view currentText,
                                 std::string_view capacityText);

@@ -27,7 +27,7 @@ PartsTrouble Failed(std::string explanation) { return {PartsTrouble::Kind::Faile
 // An option's value: its leading number, which it must have, within range.
 std::variant<double, PartsTrouble> ReadOption(std::string_view text, std::string_view what, std::string_view unit) {
   const ScannedNumber scanned = ScanNumber(text);
-  const std::string shown = "A " + std::string(what) + " of \"" + Quoted(text) + "\"" +
+  const std::string shown = "A " + std::string(what) + " of \"" + QuotedInput(text) + "\"" +
                             (unit.empty() ? "" : " " + std::string(unit));
   if (scanned.end == 0) return Bad(shown + " is not a number. Enter a number.");
   if (!std::isfinite(scanned.value)) return Bad(shown + " is too large to compute with. Enter a smaller one.");
@@ -43,7 +43,7 @@ std::variant<std::vector<double>, PartsTrouble> ReadStock(std::string_view text)
       const auto value = ReadOption(field, "stock value", "mOhm");
       if (const auto* trouble = std::get_if<PartsTrouble>(&value)) return *trouble;
       if (!(std::get<double>(value) > 0)) {
-        return Bad("A stock value of \"" + Quoted(field) + "\" mOhm is no resistor. Enter values above 0.");
+        return Bad("A stock value of \"" + QuotedInput(field) + "\" mOhm is no resistor. Enter values above 0.");
       }
       stock.push_back(std::get<double>(value));
     }
@@ -148,13 +148,13 @@ std::variant<PartCandidate, PartsTrouble> Candidate(std::string_view series, Sid
 
   const auto power = PowerAt(in.current, resistor);
   if (!power) {
-    return Failed("A maximum current of " + Quoted(request.Current) +
+    return Failed("A maximum current of " + QuotedInput(request.Current) +
                   " mA is too large to give the power in its resistor. Enter a smaller current.");
   }
   const auto peakPower = PowerAt(in.peak, resistor);
   const double sense = (in.peak * resistor) / chip::kUnitFactor;
   if (!peakPower || !Finite(sense)) {
-    return Failed("A peak current of " + Quoted(request.Peak) +
+    return Failed("A peak current of " + QuotedInput(request.Peak) +
                   " mA is too large to give the power in its resistor. Enter a smaller peak current.");
   }
   c.Power = *power;
