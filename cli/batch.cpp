@@ -58,6 +58,17 @@ Reply SizeLine(Mode mode, std::string_view line, std::vector<std::string>& field
   return Size(mode, fields[0], fields[1]);
 }
 
+int AnswerPartsLine(const PartsSettings& parts, bool json, std::string_view line, std::vector<std::string>& fields,
+                    std::ostream& out, std::ostream& err, std::string_view where) {
+  std::string_view trouble = SplitFields(line, SeparatorOf(line), fields);
+  if (trouble.empty() && fields.size() != 2) trouble = "expected CURRENT and CAPACITY separated by a tab or a comma";
+  if (!trouble.empty()) {
+    Say(err, where, trouble);
+    return kBadUsage;
+  }
+  return AnswerParts(parts, fields[0], fields[1], json ? Format::Json : Format::Row, out, err, where);
+}
+
 // The header line keeps its place in the output: as it is in rows, and as
 // an array of its column names in JSON, so every output line stays JSON.
 void EchoHeader(std::string_view line, bool json, std::vector<std::string>& fields, std::ostream& out) {
@@ -108,6 +119,14 @@ void SizeStretch(const BatchOptions& options, const Block& block, std::size_t fi
     }
     if (number == 1 && options.header) {
       EchoHeader(line, options.json, fields, stretch.out);
+      continue;
+    }
+    if (options.parts) {
+      if (AnswerPartsLine(*options.parts, options.json, line, fields, stretch.out, stretch.err, where) == kSuccess) {
+        continue;
+      }
+      stretch.out << failed;
+      stretch.status = kFailure;
       continue;
     }
     const Reply reply = SizeLine(options.mode, line, fields);

@@ -11,6 +11,7 @@
 #include <iosfwd>
 
 #include "cli/line_reader.h"
+#include "cli/parts_mode.h"
 #include "cli/sizing_request.h"
 
 namespace kvg::cli {
@@ -19,6 +20,7 @@ struct BatchOptions {
   Mode mode = Mode::Ideal;
   bool json = false;
   bool header = false;  // the first line names the columns: echoed, not sized
+  const PartsSettings* parts = nullptr;  // set: kvgsize parts, each line CURRENT and CAPACITY
 };
 
 // A line is sized only up to this length; a longer one is a failed line.

@@ -4,7 +4,9 @@ namespace kvg::cli {
 
 const std::string_view kHelpText = R"(Usage: kvgsize [--json] ideal CURRENT CAPACITY
        kvgsize [--json] adjusted RESISTOR M
+       kvgsize [--json] parts [PARTS OPTIONS] CURRENT CAPACITY
        kvgsize --batch [--header] [--json] ideal|adjusted < FILE
+       kvgsize --batch [--header] [--json] parts [PARTS OPTIONS] < FILE
        kvgsize --help | --version
 
 Sizes the sense resistor and prescaler of a KVG3310/KVG3320 coulomb-counter
@@ -30,6 +32,29 @@ Modes:
   adjusted RESISTOR M
       From a chosen sense resistor (mOhm) and prescaler M: the maximum
       current (mA), the charge LSB (uAh) and the full-scale ACR (mAh).
+  parts CURRENT CAPACITY
+      The real resistors for the ideal sizing: from each of the E24, E48,
+      E96 and E192 series (every decade: 274, 2.74 and 2740 are all E96)
+      and from a --stock list, the largest value at or below the ideal
+      sense resistor and the smallest above it. Each is sized as adjusted
+      sizes it, with the smallest M whose full-scale ACR holds CAPACITY (128
+      when none does), and gets: its share of the register (%, as in
+      ideal), its deviation from the ideal resistor ((R - ideal) / ideal x
+      100, %, two decimals), the power it takes at CURRENT and at the peak
+      current (I^2 x R / 10^6, mW, three decimals), the sense voltage at the
+      peak (peak x R / 1000, mV, two decimals; the gauge saturates at 50
+      mV), the smallest rating of 0.05, 0.0625, 0.1, 0.125, 0.25, 0.5, 1, 2,
+      3 and 5 W that is at least twice that power ("-", null in JSON, when
+      none is), whether it fits and what it breaks: "current too high"
+      when its maximum current is below CURRENT, "register too small" when
+      its ACR is below CAPACITY. A side with no value (a stock list with
+      nothing below) has no row, and a note says so.
+      Then the accuracy budget: Drift = TCR x the larger of |MIN - 25| and
+      |MAX - 25| x 10^-4 (%), Worst Case = tolerance + Drift, RSS =
+      sqrt(tolerance^2 + Drift^2) (%, three decimals) and Charge Error =
+      CAPACITY x Worst Case / 100 (mAh, two decimals). It is the sense
+      resistor's share of the charge error, not the gauge's own error.
+      When the ideal sizing fails, parts fails with its explanation.
 
 Options:
   --json         Write each sizing as one JSON object on one line.
@@ -38,6 +63,19 @@ Options:
                  written back in its place instead of being sized.
   -h, --help     Show this help and exit.
   -v, --version  Show the version and exit.
+
+Parts options (parts only):
+  --series E24|E48|E96|E192  Only this series (default: all four).
+  --stock LIST       Resistors in stock, mOhm, separated by commas:
+                     --stock 250,270,300.
+  --peak MA          The peak current (default: CURRENT).
+  --tolerance PCT    The resistor's tolerance in % (default 1).
+  --tcr PPM          Its temperature coefficient in ppm/C (default 50).
+  --temperature MIN:MAX  The temperature range in C (default -20:60),
+                     taken from 25 C: --temperature=-40:85.
+  Each value is read by its leading number, as the inputs are, but must
+  have one: "--tcr 50ppm" is 50, "--tcr abc" is bad usage, and so are a
+  tolerance or TCR below 0, a MIN above MAX and a stock value not above 0.
 
 Inputs:
   Every input is read as the window reads its boxes: by its leading number,
@@ -59,11 +97,24 @@ Output:
              ACR (mAh), Capacity Share of ACR (%).
   adjusted:  Maximum Current (mA), Charge LSB (uAh), Actual Full Scale ACR
              (mAh).
+  parts:     Ideal Sense Resistor (mOhm), then a table with a line per
+             candidate: Series, Side, Resistor (mOhm), M, Max Current (mA),
+             Charge LSB (uAh), Full Scale ACR (mAh), Share (%), Deviation
+             (%), Power (mW), Peak Power (mW), Sense Voltage (mV), Rating
+             (W), Fits (yes or no), Breaks; then Tolerance (%), TCR (ppm/C),
+             Drift (%), Worst Case (%), RSS (%), Charge Error (mAh).
   With --json, one object whose keys are the record's field names:
   ideal:     ResistorFromCurrent, SenseResistor, ResistorRecomputed (true or
              false), IdealPreScaler, PreScalerText (the chosen M as text),
              PreScaler, MarkerSlot, ChargeLsb, FullScaleAcr, CapacityShare.
   adjusted:  MaxCurrent, ChargeLsb, FullScaleAcr.
+  parts:     IdealResistor; Candidates, an array of objects with Series
+             ("E24" ... "E192" or "stock"), Side ("below" or "above"),
+             Resistor, PreScaler, MaxCurrent, ChargeLsb, FullScaleAcr,
+             CapacityShare, Deviation, Power, PeakPower, SenseVoltage,
+             Rating (null when none), Fits (true or false) and Breaks (an
+             array of "current" and "register"); Accuracy, with Tolerance,
+             Tcr, Drift, WorstCase, Rss and ChargeError.
   The keys come in alphabetical order. A JSON number has the same text as
   the plain output; from 1E+15 up it may be written another way (5e+24 for
   5E+24) that still reads back as the same number.
@@ -79,7 +130,9 @@ Batch:
   --header the first line is written back as it is (in JSON: as an array
   of its fields) and not sized. Each input line gives one output line, in
   order: the figures separated by tabs, in the order listed above (or one
-  JSON object). A line that fails gives an empty output line (or null) and,
+  JSON object). For parts each line is CURRENT and CAPACITY, and its row
+  holds the ideal resistor, every candidate's cells in order and the
+  accuracy figures. A line that fails gives an empty output line (or null) and,
   on standard error, "line N: " and the reason; the lines after it are
   still sized. A line with the wrong number of fields, an empty or "0"
   input, an M that is not in the list or more than 1048576 bytes fails like
@@ -95,8 +148,8 @@ Exit status:
      standard output cannot be written ("kvgsize: write error: ...", and
      nothing more is read).
   2  Bad usage: an unknown option or mode, a missing or extra argument, an
-     empty or "0" input, or an M that is not in the list; or standard
-     output is closed.
+     empty or "0" input, an M that is not in the list, or a parts option
+     that is wrong or given to another mode; or standard output is closed.
 
 Examples:
   $ kvgsize ideal 100 1000
@@ -119,6 +172,9 @@ Examples:
   1000	0.664	43.52
   and on standard error:
   kvgsize: line 2: M is "3"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128
+
+  $ printf '100,1000\n' | kvgsize --batch --json parts --series E24
+  {"Accuracy":{"ChargeError":12.25,...},"Candidates":[...],...}
 
   $ printf '100\t1000\n' | kvgsize --batch --json ideal
   {"CapacityShare":100,"ChargeLsb":15.259,"FullScaleAcr":999.99,...}

@@ -15,6 +15,7 @@
 #include "cli/batch.h"
 #include "cli/exit_code.h"
 #include "cli/help_text.h"
+#include "cli/parts_mode.h"
 #include "cli/report.h"
 #include "cli/sizing_request.h"
 
@@ -52,6 +53,13 @@ int Run(const std::vector<std::string>& arguments, Input& in, std::ostream& out,
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
   parser.addOptions({json, batch, header, help, version});
+  const auto valued = [](const char* name, const char* value) {
+    return QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(value));
+  };
+  const QCommandLineOption partsOptions[] = {valued("series", "SERIES"), valued("stock", "LIST"),
+                                             valued("peak", "MA"),       valued("tolerance", "PCT"),
+                                             valued("tcr", "PPM"),       valued("temperature", "MIN:MAX")};
+  for (const QCommandLineOption& option : partsOptions) parser.addOption(option);
   if (!parser.parse(all)) {
     const bool negative = std::any_of(all.begin(), all.end(), LooksNegative);
     return BadUsage(err, ToBytes(parser.errorText()),
@@ -68,16 +76,32 @@ int Run(const std::vector<std::string>& arguments, Input& in, std::ostream& out,
   }
 
   const QStringList positional = parser.positionalArguments();
-  if (positional.isEmpty()) return BadUsage(err, "no mode given; give ideal or adjusted");
+  if (positional.isEmpty()) return BadUsage(err, "no mode given; give ideal, adjusted or parts");
   const std::string modeName = ToBytes(positional.front());
-  const auto mode = ModeNamed(modeName);
-  if (!mode) return BadUsage(err, "unknown mode \"" + modeName + "\"; give ideal or adjusted");
+  // parts takes the ideal mode's inputs, and its own options.
+  const bool parts = modeName == "parts";
+  const auto mode = parts ? Mode::Ideal : ModeNamed(modeName);
+  if (!mode) return BadUsage(err, "unknown mode \"" + modeName + "\"; give ideal, adjusted or parts");
+  PartsOptionTexts partsTexts;
+  std::optional<std::string>* const textOf[] = {&partsTexts.series, &partsTexts.stock,     &partsTexts.peak,
+                                                &partsTexts.tolerance, &partsTexts.tcr, &partsTexts.temperature};
+  for (std::size_t i = 0; i < std::size(partsOptions); ++i) {
+    if (!parser.isSet(partsOptions[i])) continue;
+    if (!parts) return BadUsage(err, "--" + ToBytes(partsOptions[i].names().front()) + " is an option of parts only");
+    *textOf[i] = ToBytes(parser.value(partsOptions[i]));
+  }
+  PartsSettings partsSettings;
+  if (parts) {
+    auto read = ReadPartsSettings(partsTexts);
+    if (const auto* refusal = std::get_if<Refusal>(&read)) return BadUsage(err, refusal->message);
+    partsSettings = std::get<PartsSettings>(std::move(read));
+  }
 
   if (parser.isSet(batch)) {
     if (positional.size() != 1) {
       return BadUsage(err, "--batch reads " + Both(*mode) + " from standard input; give only the mode");
     }
-    return RunBatch({*mode, parser.isSet(json), parser.isSet(header)}, in, out, err);
+    return RunBatch({*mode, parser.isSet(json), parser.isSet(header), parts ? &partsSettings : nullptr}, in, out, err);
   }
   if (parser.isSet(header)) return BadUsage(err, "--header names the columns of a batch; give it with --batch");
   if (positional.size() < 3) {
@@ -85,9 +109,14 @@ int Run(const std::vector<std::string>& arguments, Input& in, std::ostream& out,
     return BadUsage(err, "missing " + std::string(missing) + ": " + modeName + " needs " + Both(*mode));
   }
   if (positional.size() > 3) return BadUsage(err, "too many arguments: " + modeName + " takes only " + Both(*mode));
-  const Reply reply = Size(*mode, ToBytes(positional[1]), ToBytes(positional[2]));
-  RecordWriter writer(parser.isSet(json) ? Format::Json : Format::Text);
-  const int status = Answer(reply, writer, out, err, "");
+  const Format format = parser.isSet(json) ? Format::Json : Format::Text;
+  int status = kSuccess;
+  if (parts) {
+    status = AnswerParts(partsSettings, ToBytes(positional[1]), ToBytes(positional[2]), format, out, err, "");
+  } else {
+    RecordWriter writer(format);
+    status = Answer(Size(*mode, ToBytes(positional[1]), ToBytes(positional[2])), writer, out, err, "");
+  }
   if (status == kBadUsage) err << kTryHelp;
   return status;
 }

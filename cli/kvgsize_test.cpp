@@ -178,7 +178,7 @@ TEST(Kvgsize, QuotesInputsInMessagesWithControlBytesEscaped) {
        "",
        "kvgsize: A maximum current of \\x1b[31m mA reads as 0 and gives no finite sense resistor. Enter a current "
        "other than 0.\n"},
-      {{"unknown\r"}, "", 2, "", "kvgsize: unknown mode \"unknown\\r\"; give ideal or adjusted\n" + kTryHelp},
+      {{"unknown\r"}, "", 2, "", "kvgsize: unknown mode \"unknown\\r\"; give ideal, adjusted or parts\n" + kTryHelp},
       {{"--batch", "adjusted"},
        std::string("500,\x9b" "1m\n500,8\0\n", 15),
        1,
@@ -191,10 +191,10 @@ TEST(Kvgsize, QuotesInputsInMessagesWithControlBytesEscaped) {
 
 TEST(Kvgsize, RefusesBadUsageWithExit2AndNoFigures) {
   const CommandCase cases[] = {
-      {{}, "", 2, "", "kvgsize: no mode given; give ideal or adjusted\n" + kTryHelp},
-      {{"--json"}, "", 2, "", "kvgsize: no mode given; give ideal or adjusted\n" + kTryHelp},
-      {{"size", "100", "1000"}, "", 2, "", "kvgsize: unknown mode \"size\"; give ideal or adjusted\n" + kTryHelp},
-      {{"Ideal", "100", "1000"}, "", 2, "", "kvgsize: unknown mode \"Ideal\"; give ideal or adjusted\n" + kTryHelp},
+      {{}, "", 2, "", "kvgsize: no mode given; give ideal, adjusted or parts\n" + kTryHelp},
+      {{"--json"}, "", 2, "", "kvgsize: no mode given; give ideal, adjusted or parts\n" + kTryHelp},
+      {{"size", "100", "1000"}, "", 2, "", "kvgsize: unknown mode \"size\"; give ideal, adjusted or parts\n" + kTryHelp},
+      {{"Ideal", "100", "1000"}, "", 2, "", "kvgsize: unknown mode \"Ideal\"; give ideal, adjusted or parts\n" + kTryHelp},
       {{"ideal"}, "", 2, "", "kvgsize: missing CURRENT: ideal needs CURRENT and CAPACITY\n" + kTryHelp},
       {{"ideal", "100"}, "", 2, "", "kvgsize: missing CAPACITY: ideal needs CURRENT and CAPACITY\n" + kTryHelp},
       {{"adjusted", "500"}, "", 2, "", "kvgsize: missing M: adjusted needs RESISTOR and M\n" + kTryHelp},

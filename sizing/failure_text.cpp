@@ -40,6 +40,8 @@ std::string CapacityTooLarge(std::string_view capacityText, std::string_view giv
 
 }  // namespace
 
+std::string QuotedInput(std::string_view text) { return Quoted(text); }
+
 std::string ExplainShareFailure(Input capacity) {
   if (std::isinf(capacity.value)) return CapacityTooLarge(capacity.text, "a capacity bar");
   return "The full-scale ACR rounds to 0 mAh and a battery capacity of " + Quoted(capacity.text) +

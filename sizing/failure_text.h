@@ -15,6 +15,9 @@
 
 namespace kvg {
 
+// An input as the explanations quote it: as typed, cut short after 24 bytes
+// with "..." (a UTF-8 character is kept whole).
+std::string QuotedInput(std::string_view text);
 // Why the progress stopped; empty for one that did not stop.
 std::string ExplainIdealFailure(const IdealProgress& progress, Input current, Input capacity);
 // Why SizeFromResistorAndPreScaler failed.
