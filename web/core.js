@@ -109,6 +109,35 @@ export async function loadCore() {
             line1X1, line1X2) >>> 0));
     },
 
+    // The real resistors for the inputs, as the Parts table shows them:
+    // { sized, idealResistor, rows: [{ series, side, cells: [[key, text], ...] }],
+    //   accuracy: [[key, text], ...], notes, failure }. Missing inputs take
+    // the core's defaults; series '' lists all four.
+    sizeParts({ current = '', capacity = '', peak = '', stock = '', tolerance = '1', tcr = '50', tmin = '-20',
+      tmax = '60', series = '' } = {}) {
+      const texts = [current, capacity, peak, stock, tolerance, tcr, tmin, tmax, series];
+      return JSON.parse(asciiAt(withTexts(texts, (...pairs) => {
+        const table = wasm._malloc(8 * texts.length) >>> 0;
+        if (table === 0) throw new RangeError('Not enough memory for the texts to size');
+        try {
+          const words = new Uint32Array(wasm.HEAPU8.buffer, table, 2 * texts.length);
+          for (let i = 0; i < texts.length; ++i) {
+            words[i] = pairs[2 * i];
+            words[texts.length + i] = pairs[2 * i + 1];
+          }
+          return wasm._kvg_size_parts(table, table + 4 * texts.length) >>> 0;
+        } finally {
+          wasm._free(table);
+        }
+      })));
+    },
+
+    // The Parts table's columns ({ key, caption, unit }), the accuracy
+    // budget's, the captions and help texts, and the series' names.
+    partsLayout() {
+      return JSON.parse(asciiAt(wasm._kvg_parts_layout() >>> 0));
+    },
+
     readNumber(text) {
       return withTexts([text], (pointer, size) => wasm._kvg_read_number(pointer, size));
     },

@@ -30,6 +30,23 @@ const char* Exported(const form::CommandRecord& record) {
 
 extern "C" {
 
+// The texts in the order current, capacity, peak, stock, tolerance, TCR,
+// lowest and highest temperature, then the series ("" for all four).
+EMSCRIPTEN_KEEPALIVE const char* kvg_size_parts(const char* const* texts, const std::size_t* sizes) {
+  const auto at = [&](int i) { return kvg::Text(texts[i], sizes[i]); };
+  kvg::PartsRequest request{.Current = at(0), .Capacity = at(1), .Peak = at(2), .Stock = at(3),
+                            .Tolerance = at(4), .Tcr = at(5), .Tmin = at(6), .Tmax = at(7)};
+  if (!at(8).empty()) request.OnlySeries = kvg::SeriesNamed(at(8));
+  static std::string json;
+  kvg::WritePartsJson(kvg::form::parts::TabulateParts(kvg::SizeParts(request)), json);
+  return json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kvg_parts_layout() {
+  static const std::string json = kvg::PartsLayoutJson();
+  return json.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* kvg_size_ideal(const char* current, std::size_t currentSize, const char* capacity,
                                                 std::size_t capacitySize, double x1, double x2) {
   return kvg::Exported(

@@ -1,6 +1,8 @@
 #include "web/core/record_json.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "form/json_text.h"
 
@@ -31,6 +33,92 @@ void WriteRecordJson(const form::CommandRecord& record, std::string& json) {
   text(",\"chartDescription\":", record.chartDescription);
   text(",\"announcement\":", record.announcement);
   json += '}';
+}
+
+namespace {
+
+void AppendCells(std::string& json, const std::vector<form::parts::Cell>& cells) {
+  json += '[';
+  for (const form::parts::Cell& cell : cells) {
+    json.append(json.back() == '[' ? "[" : ",[");
+    form::AppendJsonString(json, cell.key);
+    json += ',';
+    form::AppendJsonString(json, cell.text);
+    json += ']';
+  }
+  json += ']';
+}
+
+template <typename Texts>
+void AppendStrings(std::string& json, const Texts& texts) {
+  json += '[';
+  for (const auto& text : texts) {
+    if (json.back() != '[') json += ',';
+    form::AppendJsonString(json, text);
+  }
+  json += ']';
+}
+
+template <typename Columns>
+void AppendColumns(std::string& json, const Columns& columns) {
+  json += '[';
+  for (const form::parts::Column& column : columns) {
+    json.append(json.back() == '[' ? "{\"key\":" : ",{\"key\":");
+    form::AppendJsonString(json, column.key);
+    json.append(",\"caption\":");
+    form::AppendJsonString(json, column.caption);
+    json.append(",\"unit\":");
+    form::AppendJsonString(json, column.unit);
+    json += '}';
+  }
+  json += ']';
+}
+
+}  // namespace
+
+void WritePartsJson(const form::parts::PartsTable& table, std::string& json) {
+  json.assign("{\"sized\":").append(table.sized ? "true" : "false").append(",\"idealResistor\":");
+  form::AppendJsonString(json, table.idealResistor);
+  json.append(",\"rows\":[");
+  for (const form::parts::Row& row : table.rows) {
+    json.append(json.back() == '[' ? "{\"series\":" : ",{\"series\":");
+    form::AppendJsonString(json, row.series);
+    json.append(",\"side\":");
+    form::AppendJsonString(json, row.side);
+    json.append(",\"cells\":");
+    AppendCells(json, row.cells);
+    json += '}';
+  }
+  json.append("],\"accuracy\":");
+  AppendCells(json, table.accuracy);
+  json.append(",\"notes\":");
+  AppendStrings(json, table.notes);
+  json.append(",\"failure\":");
+  form::AppendJsonString(json, table.failure);
+  json += '}';
+}
+
+std::string PartsLayoutJson() {
+  namespace parts = form::parts;
+  std::string json = "{\"columns\":";
+  AppendColumns(json, parts::kColumns);
+  json.append(",\"accuracyColumns\":");
+  AppendColumns(json, parts::kAccuracyColumns);
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"idealResistorCaption", parts::kIdealResistorCaption},
+      {"breaksHelp", parts::kBreaksHelp},
+      {"accuracyHelp", parts::kAccuracyHelp},
+  };
+  for (const auto& [key, text] : texts) {
+    json.append(",\"").append(key).append("\":");
+    form::AppendJsonString(json, text);
+  }
+  json.append(",\"series\":");
+  std::vector<std::string_view> series;
+  for (const Series one : kAllSeries) series.push_back(SeriesName(one));
+  AppendStrings(json, series);
+  json += '}';
+  return json;
 }
 
 }  // namespace kvg

@@ -9,10 +9,18 @@
 #include <string>
 
 #include "form/commands.h"
+#include "form/parts_table.h"
 
 namespace kvg {
 
 // Written into json, which is cleared first and keeps its room for the next call.
 void WriteRecordJson(const form::CommandRecord& record, std::string& json);
+
+// The Parts table: {"sized":true,"idealResistor":"278.53","rows":[{"series":
+// "E24","side":"below","cells":[["Resistor","270"],...]},...],"accuracy":
+// [["Drift","0.225"],...],"notes":[...],"failure":""}.
+void WritePartsJson(const form::parts::PartsTable& table, std::string& json);
+// Its columns, captions and help texts, for the page to lay out the table.
+std::string PartsLayoutJson();
 
 }  // namespace kvg

@@ -31,7 +31,7 @@ if(BUILD_TESTING)
 
   # The same commands built natively, for the differential against the wasm build.
   add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/record_json.cpp")
-  target_link_libraries(kvg_core_commands PUBLIC kvg::commands PRIVATE kvg::warnings)
+  target_link_libraries(kvg_core_commands PUBLIC kvg::commands kvg::parts_table PRIVATE kvg::warnings)
   add_executable(kvg_core_cases "${CMAKE_CURRENT_LIST_DIR}/test/core_cases.cpp")
   target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands kvg::warnings)
 
@@ -42,8 +42,9 @@ if(BUILD_TESTING)
     ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>")
 
   # The page loads the core whole, within its weight of 250 kB with the chart
-  # and fonts; the core weighed 67.1 kB when this limit was set.
-  set(KVG_CORE_SIZE_LIMIT 90000 CACHE STRING "Largest kvgcore.js in bytes")
+  # and fonts; the core weighed 102.1 kB with the parts' sizing when this
+  # limit was set (67.1 kB before).
+  set(KVG_CORE_SIZE_LIMIT 112000 CACHE STRING "Largest kvgcore.js in bytes")
   add_test(NAME kvg_core_size
     COMMAND ${CMAKE_COMMAND} -DFILE=${KVG_WEB_OUTPUT_DIR}/kvgcore.js -DLIMIT=${KVG_CORE_SIZE_LIMIT}
             -P "${kvg_core_tests}/check_size.cmake")

@@ -274,3 +274,40 @@ describe('texts across the boundary', () => {
     assert.equal(core.numberText(999999999999999.9), '999999999999999.9');
   });
 });
+
+describe('sizeParts', () => {
+  const cell = (row, key) => row.cells.find(([k]) => k === key)?.[1];
+
+  test('lists each series below and above the ideal resistor, with the same figures as kvgsize', () => {
+    const table = core.sizeParts({ current: '100', capacity: '1000' });
+    assert.equal(table.sized, true);
+    assert.equal(table.idealResistor, '278.53');
+    assert.deepEqual(table.rows.map((row) => `${row.series} ${row.side} ${cell(row, 'Resistor')}`), [
+      'E24 below 270', 'E24 above 300', 'E48 below 274', 'E48 above 287',
+      'E96 below 274', 'E96 above 280', 'E192 below 277', 'E192 above 280',
+    ]);
+    const layout = core.partsLayout();
+    // Every cell in the columns' order, keyed as the JSON of kvgsize parts.
+    for (const row of table.rows) assert.deepEqual(row.cells.map(([key]) => key), layout.columns.map((c) => c.key));
+    const above = table.rows[1];
+    assert.equal(cell(above, 'FullScaleAcr'), '928.43');
+    assert.equal(cell(above, 'Fits'), 'no');
+    assert.equal(cell(above, 'Breaks'), 'register too small');
+    assert.deepEqual(table.accuracy, [['Tolerance', '1'], ['Tcr', '50'], ['Drift', '0.225'], ['WorstCase', '1.225'],
+      ['Rss', '1.025'], ['ChargeError', '12.25']]);
+    assert.deepEqual(layout.series, ['E24', 'E48', 'E96', 'E192']);
+    assert.match(layout.accuracyHelp, /not the gauge's own error/);
+  });
+
+  test('a stock list and one series, a stock with nothing below, and a failing sizing', () => {
+    const table = core.sizeParts({ current: '100', capacity: '1000', stock: '300, 330', series: 'E96', peak: '150' });
+    assert.deepEqual(table.rows.map((row) => `${row.series} ${row.side}`), ['E96 below', 'E96 above', 'stock above']);
+    assert.equal(cell(table.rows[2], 'Resistor'), '300');
+    assert.equal(cell(table.rows[2], 'SenseVoltage'), '45');  // 150 mA through 300 mOhm
+    assert.deepEqual(table.notes, ['No stock value at or below 278.53 mOhm.']);
+    const failed = core.sizeParts({ current: '0.0', capacity: '1000' });
+    assert.equal(failed.sized, false);
+    assert.equal(failed.failure, core.sizeIdeal('0.0', '1000', X1, X2).failure);
+    assert.equal(core.sizeParts({ current: '100', capacity: '1000', tolerance: 'abc' }).sized, false);
+  });
+});

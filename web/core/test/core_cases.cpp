@@ -17,6 +17,9 @@
 
 #include "sizing/number_text.h"
 #include "form/commands.h"
+#include "form/parts_table.h"
+#include "sizing/parts_sizing.h"
+#include "web/core/record_json.h"
 
 namespace kvg {
 namespace {
@@ -234,6 +237,24 @@ int main(int argc, char** argv) {
     line = "{\"kind\":\"adjusted\",\"resistor\":" + Quote(resistor) + ",\"preScaler\":" + Quote(preScaler) +
            ",\"capacity\":" + Quote(adjustedCapacity) + ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) +
            ",\"result\":" + Json(form::AdjustedCommand(resistor, preScaler, adjustedCapacity, x1, x2)) + "}";
+    emit();
+
+    // The parts' sizing costs fifty of the others: one case in five.
+    if (i % 5 != 0) continue;
+    std::string texts[9] = {generator.Text(), generator.Text(), generator.Below(2) ? "" : generator.Text(), "",
+                            "1", "50", "-20", "60", ""};
+    if (generator.Below(3) == 0) texts[3] = generator.Text() + "," + generator.Text();
+    for (int option = 4; option < 8; ++option)
+      if (generator.Below(4) == 0) texts[option] = generator.Text();
+    if (generator.Below(3) == 0) texts[8] = std::string(SeriesName(kAllSeries[generator.Below(4)]));
+    PartsRequest request{.Current = texts[0], .Capacity = texts[1], .Peak = texts[2], .Stock = texts[3],
+                         .Tolerance = texts[4], .Tcr = texts[5], .Tmin = texts[6], .Tmax = texts[7]};
+    if (!texts[8].empty()) request.OnlySeries = SeriesNamed(texts[8]);
+    std::string table;
+    WritePartsJson(form::parts::TabulateParts(SizeParts(request)), table);
+    line = "{\"kind\":\"parts\",\"texts\":[";
+    for (int t = 0; t < 9; ++t) line += (t ? "," : "") + Quote(texts[t]);
+    line += "],\"table\":" + table + "}";
     emit();
   }
   return std::ferror(stdout) ? 1 : 0;

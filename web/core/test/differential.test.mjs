@@ -7,7 +7,7 @@ import { before, test } from 'node:test';
 
 import { loadBuiltCore } from './load_core.mjs';
 
-const CASES_PER_KIND = 25000;  // five kinds: 125,000 cases
+const CASES_PER_KIND = 25000;  // five kinds, and the parts for one in five: 130,000 cases
 const SEED = '20261231';
 
 const bitsOf = (value) => {
@@ -41,6 +41,9 @@ const answers = {
   adjusted: (core, c) => ({
     result: asNative(core.sizeAdjusted(c.resistor, c.preScaler, c.capacity, valueOf(c.x1), valueOf(c.x2))),
   }),
+  parts: (core, { texts: [current, capacity, peak, stock, tolerance, tcr, tmin, tmax, series] }) => ({
+    table: core.sizeParts({ current, capacity, peak, stock, tolerance, tcr, tmin, tmax, series }),
+  }),
 };
 const expected = {
   read: ({ bits, shown }) => ({ bits, shown }),
@@ -48,6 +51,7 @@ const expected = {
   text: ({ shown }) => ({ shown }),
   ideal: ({ result }) => ({ result }),
   adjusted: ({ result }) => ({ result }),
+  parts: ({ table }) => ({ table }),
 };
 
 let core;
@@ -60,7 +64,7 @@ test('the WebAssembly core answers every native case alike', () => {
   assert.ok(program, 'KVG_CORE_CASES must name the native core_cases program');
   const output = execFileSync(program, [String(CASES_PER_KIND), SEED], { maxBuffer: 1 << 30, encoding: 'utf8' });
   const lines = output.split('\n').filter((line) => line.length > 0);
-  assert.equal(lines.length, 5 * CASES_PER_KIND);
+  assert.equal(lines.length, 5 * CASES_PER_KIND + Math.ceil(CASES_PER_KIND / 5));
 
   const counts = {};
   const differences = [];
