@@ -55,9 +55,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   buildArrows(client);
   buildHiddenColumn(client);
   buildEquationsFrame(client);
+  indexControls();
   buildMenus();
   buildTabOrder();
-  indexControls();
   buildAccessibility();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ImaxTxt->setFocus();
@@ -92,15 +92,27 @@ void Form1::buildTabOrder() {
   std::ranges::sort(ordered, {}, &form::Control::tabIndex);
   QWidget* previous = nullptr;
   for (const form::Control* control : ordered) {
-    auto* widget = findChild<QWidget*>(FormText(control->name));
+    QWidget* widget = widgetOf(*control);
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   }
 }
 
 void Form1::indexControls() {
-  for (std::size_t i = 0; i < form::kControls.size(); ++i)
-    widgets_[i] = findChild<QWidget*>(FormText(form::kControls[i]->name));
+  QWidget* client = centralWidget();
+  for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+    const form::Control& control = *form::kControls[i];
+    QWidget* widget = findChild<QWidget*>(FormText(control.name));
+    // A caption, box or button the builders do not know yet still takes its
+    // place from the table, in front of the rest.
+    if (!widget) {
+      QWidget* parent = control.frame.empty() ? client : findChild<QWidget*>(FormText(control.frame));
+      if (control.kind == form::Kind::Label) widget = AddLabel(parent, control);
+      if (control.kind == form::Kind::TextBox) widget = AddTextBox(parent, control);
+      if (control.kind == form::Kind::Button) widget = AddButton(parent, control);
+    }
+    widgets_[i] = widget;
+  }
 }
 
 QWidget* Form1::widgetOf(const form::Control& control) const {
