@@ -21,7 +21,8 @@ std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::
 
 // The window's own command computes the record; kvgsize only says it its way.
 Reply SizeIdeal(std::string_view current, std::string_view capacity) {
-  const form::CommandRecord record = form::IdealCommand(current, capacity, form::kLine1.x1, form::kLine1.x2);
+  const form::CommandRecord record =
+      form::IdealCommand(current, capacity, form::kLine1.x1, form::kLine1.x2, form::Detail::FiguresOnly);
   if (record.stoppedAt == &form::kImaxTxt) return *Guard(current, "CURRENT", "maximum current", "mA");
   if (record.stoppedAt == &form::kBattCapTxt) return *Guard(capacity, "CAPACITY", "battery capacity", "mAh");
   if (record.trouble == form::Trouble::Sizing) return Refusal{kFailure, record.failure};
@@ -40,7 +41,8 @@ Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler) {
     return Refusal{kBadUsage, "M is \"" + std::string(preScaler) + "\"; it must be one of " + steps};
   }
   // kvgsize draws no bar, so no capacity goes in and the record's share is not read.
-  const form::CommandRecord record = form::AdjustedCommand(resistor, preScaler, "", form::kLine1.x1, form::kLine1.x2);
+  const form::CommandRecord record =
+      form::AdjustedCommand(resistor, preScaler, "", form::kLine1.x1, form::kLine1.x2, form::Detail::FiguresOnly);
   if (record.trouble == form::Trouble::Sizing) return Refusal{kFailure, record.failure};
   return *record.adjusted;
 }

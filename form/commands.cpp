@@ -22,21 +22,34 @@ std::string Captioned(std::string_view prefix, double value) {
 
 class Recording {
  public:
-  explicit Recording(CommandRecord& record) : record_(record) { record_.writes.reserve(12); }  // the most a command writes
+  Recording(CommandRecord& record, Detail detail) : record_(record), texts_(detail == Detail::Texts) {
+    if (texts_) record_.writes.reserve(12);  // the most a command writes
+  }
 
-  void Write(const Control& control, std::string text) { record_.writes.push_back({&control, std::move(text)}); }
+  // The texts are made only for a caller that draws them.
+  void Caption(const Control& control, std::string_view prefix, double value) {
+    if (texts_) record_.writes.push_back({&control, Captioned(prefix, value)});
+  }
+  void Figure(const Control& control, double value) {
+    if (texts_) record_.writes.push_back({&control, NumberText(value)});
+  }
+  void Text(const Control& control, std::string_view prefix, std::string_view text) {
+    if (texts_) record_.writes.push_back({&control, std::string(prefix).append(text)});
+  }
 
   // The caption is written before the width, which may still fail.
   void ShowCapacityBar(double fullScaleAcr, Input capacity, double line1X1, double line1X2) {
-    Write(kBattCapLbl, std::string(caption::kBatteryCapacity) + std::string(capacity.text));
+    Text(kBattCapLbl, caption::kBatteryCapacity, capacity.text);
     if (const auto share = ShareOfRegister(fullScaleAcr, capacity.value)) {
       const auto width = share->Of(line1X2 - line1X1);
       const auto percent = share->Percent();
       if (width && percent) {
         record_.barWidthTwips = ToCoordinate(*width);
         record_.sharePercent = *percent;
-        record_.barValue = ShareValue(*percent);
-        record_.barDescription = ShareSentence(*percent);
+        if (texts_) {
+          record_.barValue = ShareValue(*percent);
+          record_.barDescription = ShareSentence(*percent);
+        }
         return;
       }
     }
@@ -53,6 +66,7 @@ class Recording {
   // announcement holds those the layout shows; a window that shows more says
   // those too.
   void Finish() {
+    if (!texts_) return;
     record_.chartDescription = record_.markerSlot >= 0 ? ArrowName(record_.markerSlot) : std::string(kNoArrow);
     std::vector<Spoken>& spoken = record_.spoken;
     const std::vector<Written>& writes = record_.writes;
@@ -75,6 +89,7 @@ class Recording {
 
  private:
   CommandRecord& record_;
+  bool texts_;
 };
 
 CommandRecord Stopped(const Control& box) {
@@ -87,32 +102,32 @@ CommandRecord Stopped(const Control& box) {
 
 }  // namespace
 
-CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double line1X2) {
+CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double line1X2, Detail detail) {
   if (IsEmptyOrZeroText(current.text)) return Stopped(kImaxTxt);
   if (IsEmptyOrZeroText(capacity.text)) return Stopped(kBattCapTxt);
 
   CommandRecord record;
-  Recording out(record);
+  Recording out(record, detail);
   const IdealProgress& progress = record.ideal.emplace(SizeIdealProgress(current, capacity));
   const IdealSizing& s = progress.Figures;
   const auto writeResistor = [&out](double resistor) {
-    out.Write(kSnsRLbl, Captioned(caption::kSenseResistor, resistor));
-    out.Write(kSnsRtxt, NumberText(resistor));
-    out.Write(kSnsRCalcLbl, Captioned(caption::kSenseResistor, resistor));
+    out.Caption(kSnsRLbl, caption::kSenseResistor, resistor);
+    out.Figure(kSnsRtxt, resistor);
+    out.Caption(kSnsRCalcLbl, caption::kSenseResistor, resistor);
   };
   if (progress.Reached >= IdealStage::ResistorFromCurrent) writeResistor(s.ResistorFromCurrent);
   if (progress.Reached >= IdealStage::IdealPreScaler) {
-    out.Write(kPreSclrLbl, Captioned(caption::kIdealPreScaler, s.IdealPreScaler));
+    out.Caption(kPreSclrLbl, caption::kIdealPreScaler, s.IdealPreScaler);
   }
   if (progress.Reached >= IdealStage::PreScaler) {
-    out.Write(kPreSclrComb, s.PreScalerText);
+    out.Text(kPreSclrComb, "", s.PreScalerText);
     if (s.ResistorRecomputed) writeResistor(s.SenseResistor);
     record.markerSlot = s.MarkerSlot;
-    out.Write(kPreSclrCalcLbl, std::string(caption::kPreScaler) + s.PreScalerText);
+    out.Text(kPreSclrCalcLbl, caption::kPreScaler, s.PreScalerText);
   }
   if (progress.Reached >= IdealStage::ChargeScale) {
-    out.Write(kChrgLSBlbl, Captioned(caption::kChargeLsb, s.ChargeLsb));
-    out.Write(kACRLbl, Captioned(caption::kFullScaleAcr, s.FullScaleAcr));
+    out.Caption(kChrgLSBlbl, caption::kChargeLsb, s.ChargeLsb);
+    out.Caption(kACRLbl, caption::kFullScaleAcr, s.FullScaleAcr);
   }
   if (progress.StoppedBy) {
     out.Fail(Trouble::Sizing, ExplainIdealFailure(progress, current, capacity));
@@ -123,20 +138,21 @@ CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double
   return record;
 }
 
-CommandRecord AdjustedCommand(Input resistor, Input preScaler, Input capacity, double line1X1, double line1X2) {
+CommandRecord AdjustedCommand(Input resistor, Input preScaler, Input capacity, double line1X1, double line1X2,
+                              Detail detail) {
   if (IsEmptyOrZeroText(resistor.text)) return Stopped(kSnsRtxt);
 
   CommandRecord record;
-  Recording out(record);
+  Recording out(record, detail);
   const auto sized = SizeFromResistorAndPreScaler(resistor, preScaler.value);
   if (!sized) {
     out.Fail(Trouble::Sizing, ExplainAdjustedFailure(sized.failure(), resistor));
   } else {
     record.adjusted = *sized;
-    out.Write(kMaxIlbl, Captioned(caption::kMaxCurrent, sized->MaxCurrent));
-    out.Write(kImaxTxt, NumberText(sized->MaxCurrent));
-    out.Write(kChrgLSBlbl, Captioned(caption::kChargeLsb, sized->ChargeLsb));
-    out.Write(kACRLbl, Captioned(caption::kFullScaleAcr, sized->FullScaleAcr));
+    out.Caption(kMaxIlbl, caption::kMaxCurrent, sized->MaxCurrent);
+    out.Figure(kImaxTxt, sized->MaxCurrent);
+    out.Caption(kChrgLSBlbl, caption::kChargeLsb, sized->ChargeLsb);
+    out.Caption(kACRLbl, caption::kFullScaleAcr, sized->FullScaleAcr);
     out.ShowCapacityBar(sized->FullScaleAcr, capacity, line1X1, line1X2);
   }
   out.Finish();

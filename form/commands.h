@@ -66,9 +66,16 @@ struct CommandRecord {
   std::optional<AdjustedSizing> adjusted;
 };
 
+// What a caller draws: every text, or only the figures, the bar's width and
+// share and the failure, for a caller that prints the figures its own way
+// (a batch of a million lines need not join a million announcements).
+enum class Detail { Texts, FiguresOnly };
+
 // The line ends are those of Line1, in twips: the ends of the register's span.
-CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double line1X2);
+CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double line1X2,
+                           Detail detail = Detail::Texts);
 // M is the list's text; the capacity is that of the first column, for the bar.
-CommandRecord AdjustedCommand(Input resistor, Input preScaler, Input capacity, double line1X1, double line1X2);
+CommandRecord AdjustedCommand(Input resistor, Input preScaler, Input capacity, double line1X1, double line1X2,
+                              Detail detail = Detail::Texts);
 
 }  // namespace kvg::form

@@ -91,6 +91,28 @@ TEST(IdealCommand, ReadsAPastedMegabyteOnceAndSpeaksItsStart) {
   EXPECT_NE(r.announcement.find("..., Battery fills the whole register"), std::string::npos) << r.announcement;
 }
 
+// A caller that prints the figures its own way gets the same sizing, bar and
+// failure, and no texts.
+TEST(IdealCommand, GivesTheSameFiguresWithoutTheTexts) {
+  const char* const cases[][2] = {{"100", "1000"}, {"1000", "100"}, {"0.0", "1000"}, {"0.013", "0.000"}, {"0", "1"}};
+  for (const auto& [current, capacity] : cases) {
+    const CommandRecord whole = IdealCommand(current, capacity, kLine1.x1, kLine1.x2);
+    const CommandRecord figures = IdealCommand(current, capacity, kLine1.x1, kLine1.x2, Detail::FiguresOnly);
+    EXPECT_EQ(figures.stoppedAt, whole.stoppedAt) << current << ", " << capacity;
+    EXPECT_EQ(figures.trouble, whole.trouble);
+    EXPECT_EQ(figures.failure, whole.failure);
+    EXPECT_EQ(figures.markerSlot, whole.markerSlot);
+    EXPECT_EQ(figures.barWidthTwips, whole.barWidthTwips);
+    EXPECT_EQ(figures.sharePercent, whole.sharePercent);
+    EXPECT_EQ(figures.ideal.has_value(), whole.ideal.has_value());
+    if (whole.ideal) {
+      EXPECT_EQ(figures.ideal->Figures.FullScaleAcr, whole.ideal->Figures.FullScaleAcr);
+    }
+    EXPECT_TRUE(figures.writes.empty());
+    EXPECT_TRUE(figures.announcement.empty());
+  }
+}
+
 TEST(AdjustedCommand, RecordsTheSecondColumn) {
   const CommandRecord r = AdjustedCommand("278.53", "128", "1000", kLine1.x1, kLine1.x2);
   EXPECT_EQ(NamesWritten(r), (std::vector<std::string>{"MaxIlbl", "ImaxTxt", "ChrgLSBlbl", "ACRLbl", "BattCapLbl"}));
