@@ -11,7 +11,7 @@
 
 #include "form/commands.h"
 #include "window/announcer.h"
-#include "window/box_texts.h"
+#include "window/message_texts.h"
 #include "window/form1.h"
 #include "window/form_table.h"
 #include "window/line_control.h"

@@ -6,7 +6,7 @@
 //   then "units:failure" when failed; units count the UTF-16 code units of
 //   the text that follows, so the decoded string is cut without searching.
 //   "0;2;1;0;PreSclrComb,1:4" (the numbers ASCII, the slot empty when none).
-#include "web/core/commands.h"
+#include "web/core/core_commands.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>

@@ -14,11 +14,11 @@
 
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
-#include "window/box_texts.h"
+#include "window/message_texts.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/message_box.h"
-#include "window/test_support.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 namespace {

@@ -16,7 +16,7 @@
 #include <tuple>
 
 #include "sizing/number_text.h"
-#include "web/core/commands.h"
+#include "web/core/core_commands.h"
 
 namespace kvg {
 namespace {
