@@ -17,6 +17,7 @@ ExternalProject_Add(kvg_wasm_core
   CONFIGURE_COMMAND ${kvg_emscripten_env} ${KVG_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
     -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=MinSizeRel -DKVG_WASM_OUTPUT_DIR=${KVG_WEB_OUTPUT_DIR}
     -DKVG_WASM_TESTS=${BUILD_TESTING}
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>
   BUILD_COMMAND ${kvg_emscripten_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel ${KVG_WASM_JOBS}
   INSTALL_COMMAND ""
   # The sub-build knows its own dependencies (sizing/ among them); let it decide each time.
