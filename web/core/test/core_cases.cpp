@@ -15,47 +15,34 @@
 #include <string_view>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "sizing/number_text.h"
 #include "web/core/core_commands.h"
 
 namespace kvg {
 namespace {
 
-std::string Quote(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      (quoted += '\\') += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      std::array<char, 8> escape{};
-      std::snprintf(escape.data(), escape.size(), "\\u%04x", c);
-      quoted += escape.data();
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + '"';
-}
+// Keys in the order written, as a reader of the cases expects them.
+using Json = nlohmann::ordered_json;
 
-std::string Bits(double value) {
+Json Bits(double value) {
   std::array<char, 20> hex{};
   std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-  return Quote(hex.data());
+  return hex.data();
 }
 
 // The shown text of a finite value, null for the rest (no text is written for them).
-std::string Shown(double value) { return std::isfinite(value) ? Quote(NumberText(value)) : "null"; }
+Json Shown(double value) { return std::isfinite(value) ? Json(NumberText(value)) : Json(nullptr); }
 
-std::string Json(const CommandResult& result) {
-  std::string json = "{\"stopped\":" + std::string(result.stopped ? "true" : "false") + ",\"writes\":[";
-  for (std::size_t i = 0; i < result.writes.size(); ++i) {
-    if (i) json += ',';
-    json += "[" + Quote(result.writes[i].first) + "," + Quote(result.writes[i].second) + "]";
-  }
-  json += "],\"markerSlot\":" + (result.markerSlot < 0 ? std::string("null") : std::to_string(result.markerSlot));
-  json += ",\"barWidthTwips\":" + (result.barReached ? Bits(result.barWidthTwips) : std::string("null"));
-  json += ",\"failure\":" + (result.failed ? Quote(result.failure) : std::string("null")) + "}";
-  return json;
+Json Record(const CommandResult& result) {
+  Json writes = Json::array();
+  for (const auto& [name, text] : result.writes) writes.push_back({name, text});
+  return {{"stopped", result.stopped},
+          {"writes", writes},
+          {"markerSlot", result.markerSlot < 0 ? Json(nullptr) : Json(result.markerSlot)},
+          {"barWidthTwips", result.barReached ? Bits(result.barWidthTwips) : Json(nullptr)},
+          {"failure", result.failed ? Json(result.failure) : Json(nullptr)}};
 }
 
 class Generator {
@@ -189,44 +176,37 @@ int main(int argc, char** argv) {
   using namespace kvg;
   const long count = argc > 1 ? std::atol(argv[1]) : 25000;
   Generator generator(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261231);
-  std::string line;
-  const auto emit = [&line] {
-    line += '\n';
+  const auto emit = [](const Json& record) {
+    const std::string line = record.dump() + '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
   };
   for (long i = 0; i < count; ++i) {
     const std::string text = generator.Text();
     const double read = ReadNumber(text);
-    line = "{\"kind\":\"read\",\"text\":" + Quote(text) + ",\"bits\":" + Bits(read) + ",\"shown\":" + Shown(read) + "}";
-    emit();
+    emit({{"kind", "read"}, {"text", text}, {"bits", Bits(read)}, {"shown", Shown(read)}});
 
     const double value = generator.Value();
     const std::string pattern = generator.Pattern();
     const double rounded = RoundByPattern(value, pattern);
-    line = "{\"kind\":\"round\",\"value\":" + Bits(value) + ",\"pattern\":" + Quote(pattern) +
-           ",\"bits\":" + Bits(rounded) + ",\"shown\":" + Shown(rounded) + "}";
-    emit();
+    emit({{"kind", "round"}, {"value", Bits(value)}, {"pattern", pattern}, {"bits", Bits(rounded)},
+          {"shown", Shown(rounded)}});
 
     const double written = generator.Value();
-    line = "{\"kind\":\"text\",\"value\":" + Bits(written) + ",\"shown\":" + Shown(written) + "}";
-    emit();
+    emit({{"kind", "text"}, {"value", Bits(written)}, {"shown", Shown(written)}});
 
     const std::string current = generator.Text();
     const std::string capacity = generator.Text();
     auto [x1, x2] = LineEnds(generator);
-    line = "{\"kind\":\"ideal\",\"current\":" + Quote(current) + ",\"capacity\":" + Quote(capacity) +
-           ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) + ",\"result\":" + Json(SizeIdeal(current, capacity, x1, x2)) +
-           "}";
-    emit();
+    emit({{"kind", "ideal"}, {"current", current}, {"capacity", capacity}, {"x1", Bits(x1)}, {"x2", Bits(x2)},
+          {"result", Record(SizeIdeal(current, capacity, x1, x2))}});
 
     const std::string resistor = generator.Text();
     const std::string preScaler = generator.PreScalerText();
     const std::string adjustedCapacity = generator.Text();
     std::tie(x1, x2) = LineEnds(generator);
-    line = "{\"kind\":\"adjusted\",\"resistor\":" + Quote(resistor) + ",\"preScaler\":" + Quote(preScaler) +
-           ",\"capacity\":" + Quote(adjustedCapacity) + ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) +
-           ",\"result\":" + Json(SizeAdjusted(resistor, preScaler, adjustedCapacity, x1, x2)) + "}";
-    emit();
+    emit({{"kind", "adjusted"}, {"resistor", resistor}, {"preScaler", preScaler}, {"capacity", adjustedCapacity},
+          {"x1", Bits(x1)}, {"x2", Bits(x2)},
+          {"result", Record(SizeAdjusted(resistor, preScaler, adjustedCapacity, x1, x2))}});
   }
   return std::ferror(stdout) ? 1 : 0;
 }
