@@ -11,11 +11,11 @@
 
 #include "form/commands.h"
 #include "window/announcer.h"
-#include "window/message_texts.h"
 #include "window/form1.h"
 #include "window/form_table.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
+#include "window/message_texts.h"
 
 namespace kvg {
 

@@ -36,12 +36,14 @@ if(BUILD_TESTING)
   add_executable(kvg_core_cases "${CMAKE_CURRENT_LIST_DIR}/test/core_cases.cpp")
   find_package(nlohmann_json 3 REQUIRED)
   target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands nlohmann_json::nlohmann_json kvg::warnings)
+  add_executable(kvg_chart_rows_json "${PROJECT_SOURCE_DIR}/sizing/testdata/chart_rows_json.cpp")
+  target_link_libraries(kvg_chart_rows_json PRIVATE kvg::chart_rows nlohmann_json::nlohmann_json kvg::warnings)
 
   set(kvg_core_tests "${CMAKE_CURRENT_LIST_DIR}/test")
   add_test(NAME kvg_core_js COMMAND ${KVG_NODE} --test "${kvg_core_tests}/core.test.mjs")
   add_test(NAME kvg_core_differential COMMAND ${KVG_NODE} --test "${kvg_core_tests}/differential.test.mjs")
   set_tests_properties(kvg_core_js kvg_core_differential PROPERTIES
-    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>")
+    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>;KVG_CHART_ROWS=$<TARGET_FILE:kvg_chart_rows_json>")
 
   # The page loads the core whole, within its weight of 250 kB with the chart
   # and fonts; the core weighed 67.1 kB when this limit was set.
