@@ -1,8 +1,8 @@
-# The pictures' file names, read from form/pictures.h, where they are listed
+# The pictures' file names, read from form/picture_files.h, where they are listed
 # once for the programs and the build alike.
 #   kvg_picture_files(OUT)       every picture: chart.png;chart@2x.png;...
 #   kvg_picture_files(OUT PAGE)  only those the web page shows
-set(kvg_pictures_header "${CMAKE_CURRENT_LIST_DIR}/../form/pictures.h")
+set(kvg_pictures_header "${CMAKE_CURRENT_LIST_DIR}/../form/picture_files.h")
 cmake_path(NORMAL_PATH kvg_pictures_header)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${kvg_pictures_header}")
 

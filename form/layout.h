@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "form/captions.h"
-#include "form/pictures.h"
+#include "form/picture_files.h"
 #include "sizing/chip.h"
 
 namespace kvg::form {

@@ -1,5 +1,5 @@
 // Every picture the editions show, by file name, each at 1x and 2x. This is
-// the only list: cmake/pictures.cmake reads these lines to compile them into
+// the only list: cmake/picture_files.cmake reads these lines to compile them into
 // the window and to copy those marked "page" beside the web page.
 //   picture::kChart == "chart.png", shown by Image1 in the window and the page.
 #pragma once
