@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "chart_rows.h"
 #include "cli/kvgsize.h"
 #include "cli/line_reader.h"
 #include "cli/test_support.h"
@@ -491,10 +492,9 @@ void ExpectJsonMatchesRows(const std::string& mode, const std::string& input,
 
 TEST(KvgsizeJson, NumbersHaveThePlainOutputsTextOrFromE15ItsValue) {
   // The sizing rows of the window's chart, and resistors far beyond any real one.
-  ExpectJsonMatchesRows("ideal",
-                        "100,1000\n1000,40\n2000,100\n1000,100\n50,10\n100,17.5\n100,100\n300,500\n100,8.72\n"
-                        "100,8.73\n100,278.53\n100,278.55\n100,550\n100,550.01\n-100,1000\n100,0.0\n"
-                        "1e-11,1e-11\n1e-300,1e-300\n",
+  std::string chartRows;
+  for (const chart::Row& r : chart::kRows) chartRows += std::string(r.current) + "," + std::string(r.capacity) + "\n";
+  ExpectJsonMatchesRows("ideal", chartRows + "1e-11,1e-11\n1e-300,1e-300\n",
                         {{"ResistorFromCurrent", 0},
                          {"SenseResistor", 1},
                          {"IdealPreScaler", 3},

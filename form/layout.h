@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "form/captions.h"
+#include "form/picture_files.h"
 #include "sizing/chip.h"
 
 namespace kvg::form {
@@ -117,10 +118,10 @@ inline constexpr int kBarCornerDivisor = 3;
 
 // Pictures, shown at their natural size; the logo stands in front of the chart.
 inline constexpr Control kImage1{.name = "Image1", .kind = Kind::Picture, .rect = {240, 4800, 10905, 3630},
-                                 .picture = "chart.png", .picture2x = "chart@2x.png",
+                                 .picture = picture::kChart, .picture2x = picture::kChart2x,
                                  .accessibleName = "Prescaler selection chart"};
 inline constexpr Control kImage2{.name = "Image2", .kind = Kind::Picture, .rect = {4320, 7800, 2145, 495},
-                                 .picture = "logo.png", .picture2x = "logo@2x.png",
+                                 .picture = picture::kLogo, .picture2x = picture::kLogo2x,
                                  .accessibleName = "ORVANTIS logo"};
 // Its bottom row lies one pixel below the client area.
 inline constexpr Control kLabel16{.name = "Label16", .rect = {10800, 8520, 375, 255}, .text = "v0.2",

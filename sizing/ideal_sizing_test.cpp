@@ -1,67 +1,42 @@
 #include "sizing/ideal_sizing.h"
 
+#include <fast_float/fast_float.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart_rows.h"
 #include "sizing/chip.h"
 #include "sizing/number_text.h"
 
 namespace kvg {
 namespace {
 
-struct IdealCase {
-  const char* current;
-  const char* capacity;
-  double resistorFromCurrent;
-  double idealPreScaler;
-  const char* preScalerText;
-  int slot;
-  double senseResistor;
-  double chargeLsb;
-  double fullScaleAcr;
-};
-
-const IdealCase kIdealCases[] = {
-    {"100", "1000", 500, 229.78, "128", 8, 278.53, 15.259, 999.99},  // resistor rounding leaves the ACR under Q
-    {"1000", "40", 50, 0.92, "1", 0, 50, 0.664, 43.52},
-    {"2000", "100", 25, 1.15, "2", 1, 25, 2.656, 174.08},
-    {"1000", "100", 50, 2.3, "4", 2, 50, 2.656, 174.08},
-    {"50", "10", 1000, 4.6, "8", 3, 1000, 0.266, 17.41},
-    {"100", "17.5", 500, 4.02, "8", 3, 500, 0.531, 34.82},
-    {"100", "100", 500, 22.98, "32", 5, 500, 2.125, 139.26},
-    {"300", "500", 166.67, 38.3, "64", 6, 166.67, 12.75, 835.57},
-    {"100", "8.72", 500, 2, "2", 1, 500, 0.133, 8.7},        // 2.0037 rounds to 2: inclusive row
-    {"100", "8.73", 500, 2.01, "4", 2, 500, 0.266, 17.41},
-    {"100", "278.53", 500, 64, "64", 6, 500, 4.25, 278.53},  // exactly 64 stays in the M=64 row
-    {"100", "278.55", 500, 64.01, "128", 7, 500, 8.5, 557.06},
-    {"100", "550", 500, 126.38, "128", 7, 500, 8.5, 557.06},        // 5.5 h exactly keeps slot 7
-    {"100", "550.01", 500, 126.38, "128", 8, 506.41, 8.392, 550},   // just past 5.5 h
-    {"-100", "1000", -500, -229.78, "1", 0, -500, -0.066, -4.35},
-    {"100", "0.0", 500, 0, "1", 0, 500, 0.066, 4.35},              // capacity reading 0 is no failure
-    {"100mA", "1000mAh", 500, 229.78, "128", 8, 278.53, 15.259, 999.99},
-    {"100", "abc", 500, 0, "1", 0, 500, 0.066, 4.35},
-    {" 100", "1e3", 500, 229.78, "128", 8, 278.53, 15.259, 999.99},
-    {"16", "64", 3125, 91.91, "128", 7, 3125, 1.36, 89.13},
-    {"1e7", "1", 0.01, 0, "1", 0, 0.01, 3320.313, 217600},         // 0.005 mOhm rounds up to the smallest resistor
-};
+// A figure of the chart as the double its text reads as, by the conversion
+// library alone rather than the reader under test.
+double Figure(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) ADD_FAILURE() << "not a figure: " << text;
+  return value;
+}
 
 TEST(SizeFromCurrentAndCapacity, ReproducesTheChartsRows) {
-  for (const auto& c : kIdealCases) {
-    SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
+  for (const chart::Row& c : chart::kRows) {
+    SCOPED_TRACE(std::string(c.name) + ": " + std::string(c.current) + " mA, " + std::string(c.capacity) + " mAh");
     const auto sized = SizeFromCurrentAndCapacity(c.current, c.capacity);
     ASSERT_TRUE(sized);
-    EXPECT_EQ(sized->ResistorFromCurrent, c.resistorFromCurrent);
-    EXPECT_EQ(sized->IdealPreScaler, c.idealPreScaler);
-    EXPECT_EQ(sized->PreScalerText, c.preScalerText);
-    EXPECT_EQ(sized->PreScaler, ReadNumber(c.preScalerText));
+    EXPECT_EQ(sized->ResistorFromCurrent, Figure(c.resistorFromCurrent));
+    EXPECT_EQ(sized->IdealPreScaler, Figure(c.idealPreScaler));
+    EXPECT_EQ(sized->PreScalerText, c.preScaler);
+    EXPECT_EQ(sized->PreScaler, ReadNumber(c.preScaler));
     EXPECT_EQ(sized->MarkerSlot, c.slot);
-    EXPECT_EQ(sized->SenseResistor, c.senseResistor);
+    EXPECT_EQ(sized->SenseResistor, Figure(c.senseResistor));
     EXPECT_EQ(sized->ResistorRecomputed, c.slot == 8);
-    EXPECT_EQ(sized->ChargeLsb, c.chargeLsb);
-    EXPECT_EQ(sized->FullScaleAcr, c.fullScaleAcr);
+    EXPECT_EQ(sized->ChargeLsb, Figure(c.chargeLsb));
+    EXPECT_EQ(sized->FullScaleAcr, Figure(c.fullScaleAcr));
   }
 }
 
@@ -76,8 +51,8 @@ TEST(SizeFromCurrentAndCapacity, ShowsItsFiguresAsThePlainTextsOfTheChart) {
 }
 
 TEST(SizeIdealProgress, ReachesEveryStageOfTheWholeRecord) {
-  for (const auto& c : kIdealCases) {
-    SCOPED_TRACE(std::string(c.current) + " mA, " + c.capacity + " mAh");
+  for (const chart::Row& c : chart::kRows) {
+    SCOPED_TRACE(std::string(c.current) + " mA, " + std::string(c.capacity) + " mAh");
     const IdealProgress progress = SizeIdealProgress(c.current, c.capacity);
     EXPECT_EQ(progress.Reached, IdealStage::ChargeScale);
     EXPECT_FALSE(progress.StoppedBy);

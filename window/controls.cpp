@@ -11,7 +11,7 @@
 namespace kvg {
 namespace {
 
-void Place(QWidget* control, const char* name, const TwipsRect& rect, NamedFont font) {
+void Place(QWidget* control, const char* name, const form::Rect& rect, form::Font font) {
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(Pixels(rect));
   ApplyFont(control, font);
@@ -19,8 +19,8 @@ void Place(QWidget* control, const char* name, const TwipsRect& rect, NamedFont 
 
 }  // namespace
 
-QLabel* AddLabel(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
-                 Qt::Alignment horizontal, NamedFont font) {
+QLabel* AddLabel(QWidget* parent, const char* name, const form::Rect& rect, const QString& caption,
+                 Qt::Alignment horizontal, form::Font font) {
   auto* label = new QLabel(parent);
   Place(label, name, rect, font);
   label->setTextFormat(Qt::PlainText);
@@ -31,8 +31,8 @@ QLabel* AddLabel(QWidget* parent, const char* name, const TwipsRect& rect, const
   return label;
 }
 
-QLineEdit* AddTextBox(QWidget* parent, const char* name, const TwipsRect& rect, Qt::Alignment horizontal,
-                      NamedFont font) {
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const form::Rect& rect, Qt::Alignment horizontal,
+                      form::Font font) {
   auto* box = new QLineEdit(parent);
   Place(box, name, rect, font);
   box->setAlignment(Qt::AlignVCenter | horizontal);
@@ -40,8 +40,8 @@ QLineEdit* AddTextBox(QWidget* parent, const char* name, const TwipsRect& rect, 
   return box;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
-                       NamedFont font) {
+QPushButton* AddButton(QWidget* parent, const char* name, const form::Rect& rect, const QString& caption,
+                       form::Font font) {
   auto* button = new QPushButton(caption, parent);
   Place(button, name, rect, font);
   button->setAutoDefault(false);

@@ -18,16 +18,16 @@ class LineControl;
 
 // A plain-text caption drawn from the top of its rectangle; it never
 // resizes itself.
-QLabel* AddLabel(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
-                 Qt::Alignment horizontal, NamedFont font);
+QLabel* AddLabel(QWidget* parent, const char* name, const form::Rect& rect, const QString& caption,
+                 Qt::Alignment horizontal, form::Font font);
 
 // A single-line box, empty, that takes at most input::kMaxTextLength characters.
-QLineEdit* AddTextBox(QWidget* parent, const char* name, const TwipsRect& rect, Qt::Alignment horizontal,
-                      NamedFont font);
+QLineEdit* AddTextBox(QWidget* parent, const char* name, const form::Rect& rect, Qt::Alignment horizontal,
+                      form::Font font);
 
 // A button that Enter in a text box never presses.
-QPushButton* AddButton(QWidget* parent, const char* name, const TwipsRect& rect, const QString& caption,
-                       NamedFont font);
+QPushButton* AddButton(QWidget* parent, const char* name, const form::Rect& rect, const QString& caption,
+                       form::Font font);
 
 LineControl* AddLine(QWidget* parent, const QString& name, float x1, float y1, float x2, float y2);
 

@@ -8,7 +8,7 @@
 
 namespace kvg {
 
-FilledShape::FilledShape(const TwipsRect& rect, QWidget* parent) : QWidget(parent) {
+FilledShape::FilledShape(const form::Rect& rect, QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // Kept as the face colour, never filled: the bar shows no box around it.

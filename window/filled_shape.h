@@ -15,7 +15,7 @@ class FilledShape : public QWidget {
   Q_OBJECT
 
  public:
-  FilledShape(const TwipsRect& rect, QWidget* parent);
+  FilledShape(const form::Rect& rect, QWidget* parent);
 
   // Width in twips, unclamped; zero or less draws nothing.
   void SetWidth(float twips);

@@ -38,16 +38,16 @@ QString FirstInstalledFamily(const QStringList& installed) {
   return {};
 }
 
-void ApplyFont(QWidget* widget, NamedFont font) {
-  if (font == NamedFont::Default) return;
+void ApplyFont(QWidget* widget, form::Font font) {
+  if (font == form::Font::None || font == form::Font::Default) return;
   QFont named;
   named.setFamilies(FamiliesToAskFor());
   named.setStyleHint(QFont::SansSerif);
-  named.setPointSizeF(font == NamedFont::Bold975 ? form::kScalePoints : form::kNamedPoints);
+  named.setPointSizeF(font == form::Font::Bold975 ? form::kScalePoints : form::kNamedPoints);
   named.setBold(true);
   named.setItalic(false);
   named.setStrikeOut(false);
-  named.setUnderline(font == NamedFont::Bold12Underlined);
+  named.setUnderline(font == form::Font::Bold12Underlined);
   widget->setFont(named);
 }
 

@@ -5,14 +5,9 @@
 #include <QFont>
 #include <QStringList>
 
-namespace kvg {
+#include "form/layout.h"
 
-enum class NamedFont {
-  Default,           // the window's own font
-  Bold12,            // 12 pt bold
-  Bold12Underlined,  // 12 pt bold underlined
-  Bold975,           // 9.75 pt bold
-};
+namespace kvg {
 
 QStringList NamedFontFamilies();
 
@@ -20,7 +15,7 @@ QStringList NamedFontFamilies();
 // ("Name" or "Name [Foundry]", any case); empty when none is.
 QString FirstInstalledFamily(const QStringList& installed);
 
-// Sets the font on the widget; Default leaves the window's font in place.
-void ApplyFont(QWidget* widget, NamedFont font);
+// Sets the font on the widget; None and Default leave the window's font in place.
+void ApplyFont(QWidget* widget, form::Font font);
 
 }  // namespace kvg

@@ -15,7 +15,7 @@
 #include "window/form_text.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
-#include "window/box_texts.h"
+#include "window/message_texts.h"
 
 namespace kvg {
 

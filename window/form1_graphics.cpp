@@ -18,7 +18,7 @@ QString MemberName(std::string_view array, int index) { return QStringLiteral("%
 QLabel* AddPicture(QWidget* parent, const form::Control& c) {
   auto* image = new PictureLabel(pictures::RawResource(c.picture), pictures::RawResource(c.picture2x), parent);
   image->setObjectName(FormText(c.name));
-  image->setGeometry(Pixels(RectOf(c)));
+  image->setGeometry(Pixels(c.rect));
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->setScaledContents(false);
   image->setFocusPolicy(Qt::NoFocus);
@@ -30,7 +30,7 @@ QLabel* AddPicture(QWidget* parent, const form::Control& c) {
 
 void Form1::buildScale(QWidget* client) {
   BattCapLbl = AddLabel(client, form::kBattCapLbl);
-  BattCapBarShape = new FilledShape(RectOf(form::kBattCapBarShape), client);
+  BattCapBarShape = new FilledShape(form::kBattCapBarShape.rect, client);
   BattCapBarShape->setObjectName(FormText(form::kBattCapBarShape.name));
   BattCapBarShape->setAccessibleName(FormText(form::kBattCapBarShape.accessibleName));
   Label15 = AddLabel(client, form::kLabel15);

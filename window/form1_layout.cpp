@@ -40,8 +40,8 @@ void Form1::buildHiddenColumn(QWidget* client) {
   const form::Control& list = form::kPreSclrComb;
   PreSclrComb = new QComboBox(client);
   PreSclrComb->setObjectName(FormText(list.name));
-  PreSclrComb->setGeometry(Pixels(RectOf(list)));
-  ApplyFont(PreSclrComb, FontOf(list));
+  PreSclrComb->setGeometry(Pixels(list.rect));
+  ApplyFont(PreSclrComb, list.font);
   PreSclrComb->setEditable(false);
   for (const chip::PreScalerStep& step : chip::kPreScalerLadder) PreSclrComb->addItem(FormText(step.text), 0);
   // Adding the first item selects it; the list starts with none selected.
@@ -55,7 +55,7 @@ void Form1::buildHiddenColumn(QWidget* client) {
 void Form1::buildEquationsFrame(QWidget* client) {
   Frame1 = new QGroupBox(FormText(form::kFrame1.text), client);
   Frame1->setObjectName(FormText(form::kFrame1.name));
-  Frame1->setGeometry(Pixels(RectOf(form::kFrame1)));
+  Frame1->setGeometry(Pixels(form::kFrame1.rect));
   Label5 = AddLabel(Frame1, form::kLabel5);
   Label7 = AddLabel(Frame1, form::kLabel7);
   Label6 = AddLabel(Frame1, form::kLabel6);

@@ -18,8 +18,6 @@
 
 namespace kvg {
 
-inline TwipsRect RectOf(const form::Control& c) { return {c.rect.left, c.rect.top, c.rect.width, c.rect.height}; }
-
 inline Qt::Alignment AlignmentOf(const form::Control& c) {
   switch (c.align) {
     case form::Align::Right:
@@ -28,19 +26,6 @@ inline Qt::Alignment AlignmentOf(const form::Control& c) {
       return Qt::AlignHCenter;
     default:
       return Qt::AlignLeft;
-  }
-}
-
-inline NamedFont FontOf(const form::Control& c) {
-  switch (c.font) {
-    case form::Font::Bold12:
-      return NamedFont::Bold12;
-    case form::Font::Bold12Underlined:
-      return NamedFont::Bold12Underlined;
-    case form::Font::Bold975:
-      return NamedFont::Bold975;
-    default:
-      return NamedFont::Default;
   }
 }
 
@@ -55,17 +40,17 @@ W* WithStartState(W* widget, const form::Control& c) {
 // The table's names are string literals, so their data() ends in a NUL.
 inline QLabel* AddLabel(QWidget* parent, const form::Control& c) {
   return WithStartState(
-      AddLabel(parent, c.name.data(), RectOf(c), FormText(c.text), AlignmentOf(c), FontOf(c)), c);
+      AddLabel(parent, c.name.data(), c.rect, FormText(c.text), AlignmentOf(c), c.font), c);
 }
 
 inline QLineEdit* AddTextBox(QWidget* parent, const form::Control& c) {
-  QLineEdit* box = AddTextBox(parent, c.name.data(), RectOf(c), AlignmentOf(c), FontOf(c));
+  QLineEdit* box = AddTextBox(parent, c.name.data(), c.rect, AlignmentOf(c), c.font);
   box->setReadOnly(c.locked);
   return WithStartState(box, c);
 }
 
 inline QPushButton* AddButton(QWidget* parent, const form::Control& c) {
-  return WithStartState(AddButton(parent, c.name.data(), RectOf(c), FormText(c.text), FontOf(c)), c);
+  return WithStartState(AddButton(parent, c.name.data(), c.rect, FormText(c.text), c.font), c);
 }
 
 inline LineControl* AddLine(QWidget* parent, const form::Line& line) {

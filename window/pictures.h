@@ -23,11 +23,11 @@ inline const QString kChart = Resource(form::kImage1.picture);
 inline const QString kChart2x = Resource(form::kImage1.picture2x);
 inline const QString kLogo = Resource(form::kImage2.picture);
 inline const QString kLogo2x = Resource(form::kImage2.picture2x);
-inline const QString kIcon16 = Resource("icon-16.png");
-inline const QString kIcon32 = Resource("icon-32.png");
-inline const QString kIcon64 = Resource("icon-64.png");
-inline const QString kIcon16Raw = RawResource("icon-16.png");
-inline const QString kIcon32Raw = RawResource("icon-32.png");
-inline const QString kIcon64Raw = RawResource("icon-64.png");
+inline const QString kIcon16 = Resource(form::picture::kIcon16);
+inline const QString kIcon32 = Resource(form::picture::kIcon32);
+inline const QString kIcon64 = Resource(form::picture::kIcon64);
+inline const QString kIcon16Raw = RawResource(form::picture::kIcon16);
+inline const QString kIcon32Raw = RawResource(form::picture::kIcon32);
+inline const QString kIcon64Raw = RawResource(form::picture::kIcon64);
 
 }  // namespace kvg::pictures

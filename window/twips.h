@@ -5,22 +5,14 @@
 #include <QRect>
 #include <cmath>
 
+#include "form/layout.h"
+
 namespace kvg {
 
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int Pixels(int twips) { return twips / form::kTwipsPerPixel; }
+inline double Pixels(double twips) { return twips / form::kTwipsPerPixel; }
 
-inline constexpr int Pixels(int twips) { return twips / kTwipsPerPixel; }
-inline double Pixels(double twips) { return twips / kTwipsPerPixel; }
-
-// A rectangle given as left, top, width and height in twips.
-struct TwipsRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-};
-
-inline QRect Pixels(const TwipsRect& r) {
+inline QRect Pixels(const form::Rect& r) {
   return QRect(Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height));
 }
 

@@ -11,7 +11,7 @@ BUILD=build-fuzz
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 missing=()
-for p in clang libclang-rt-14-dev cmake; do
+for p in clang libclang-rt-14-dev cmake libgtest-dev libfmt-dev libfast-float-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -20,10 +20,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# Only the core and the fuzzers: no window, no unit tests in this build.
-cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKVG_BUILD_FUZZERS=ON -DKVG_BUILD_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target fuzz_number_text fuzz_sizing
+# The `fuzz` preset: the core, its tests and the fuzzers, no window. The
+# tests replay the committed seeds once before the timed runs.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+ctest --preset fuzz -j "$(nproc)"
 
 # The committed corpus stays as it is: libFuzzer adds its finds to a copy.
 run="$BUILD/fuzz-run"

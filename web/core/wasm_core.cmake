@@ -17,6 +17,7 @@ ExternalProject_Add(kvg_wasm_core
   CONFIGURE_COMMAND ${kvg_emscripten_env} ${KVG_EMCMAKE} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
     -G ${CMAKE_GENERATOR} -DCMAKE_BUILD_TYPE=MinSizeRel -DKVG_WASM_OUTPUT_DIR=${KVG_WEB_OUTPUT_DIR}
     -DKVG_WASM_TESTS=${BUILD_TESTING}
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>
   BUILD_COMMAND ${kvg_emscripten_env} ${CMAKE_COMMAND} --build <BINARY_DIR> --parallel ${KVG_WASM_JOBS}
   INSTALL_COMMAND ""
   # The sub-build knows its own dependencies (sizing/ among them); let it decide each time.
@@ -33,13 +34,16 @@ if(BUILD_TESTING)
   add_library(kvg_core_commands STATIC "${CMAKE_CURRENT_LIST_DIR}/record_json.cpp")
   target_link_libraries(kvg_core_commands PUBLIC kvg::commands kvg::parts_table PRIVATE kvg::warnings)
   add_executable(kvg_core_cases "${CMAKE_CURRENT_LIST_DIR}/test/core_cases.cpp")
-  target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands kvg::warnings)
+  find_package(nlohmann_json 3 REQUIRED)
+  target_link_libraries(kvg_core_cases PRIVATE kvg_core_commands nlohmann_json::nlohmann_json kvg::warnings)
+  add_executable(kvg_chart_rows_json "${PROJECT_SOURCE_DIR}/sizing/testdata/chart_rows_json.cpp")
+  target_link_libraries(kvg_chart_rows_json PRIVATE kvg::chart_rows nlohmann_json::nlohmann_json kvg::warnings)
 
   set(kvg_core_tests "${CMAKE_CURRENT_LIST_DIR}/test")
   add_test(NAME kvg_core_js COMMAND ${KVG_NODE} --test "${kvg_core_tests}/core.test.mjs")
   add_test(NAME kvg_core_differential COMMAND ${KVG_NODE} --test "${kvg_core_tests}/differential.test.mjs")
   set_tests_properties(kvg_core_js kvg_core_differential PROPERTIES
-    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>")
+    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>;KVG_CHART_ROWS=$<TARGET_FILE:kvg_chart_rows_json>")
 
   # The page loads the core whole, within its weight of 250 kB with the chart
   # and fonts; the core weighed 102.1 kB with the parts' sizing when this

@@ -2,6 +2,7 @@
 // order, the arrow, the bar, the warning, and texts that cross the boundary
 // unharmed.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { before, describe, test } from 'node:test';
 
 import { loadBuiltCore } from './load_core.mjs';
@@ -9,6 +10,10 @@ import { loadBuiltCore } from './load_core.mjs';
 // Line1's ends as laid out: a span of 9960 twips.
 const X1 = 720;
 const X2 = 10680;
+
+// The chart's rows as sizing/testdata/chart_rows.h holds them; KVG_CHART_ROWS names the program that writes them.
+assert.ok(process.env.KVG_CHART_ROWS, 'KVG_CHART_ROWS must name the chart_rows_json program');
+const chartRows = JSON.parse(execFileSync(process.env.KVG_CHART_ROWS, { encoding: 'utf8' }));
 
 let core;
 before(async () => {
@@ -50,20 +55,11 @@ describe('sizeIdeal', () => {
     });
   });
 
-  // current, capacity, resistor, ideal M, M, slot, charge LSB, ACR, bar
-  const cases = [
-    ['1000', '40', '50', '0.92', '1', 0, '0.664', '43.52', (9960 * 40) / 43.52],
-    ['2000', '100', '25', '1.15', '2', 1, '2.656', '174.08', (9960 * 100) / 174.08],
-    ['1000', '100', '50', '2.3', '4', 2, '2.656', '174.08', 5721.51],
-    ['50', '10', '1000', '4.6', '8', 3, '0.266', '17.41', (9960 * 10) / 17.41],
-    ['200', '100', '250', '11.49', '16', 4, '2.125', '139.26', (9960 * 100) / 139.26],
-    ['100', '100', '500', '22.98', '32', 5, '2.125', '139.26', (9960 * 100) / 139.26],
-    ['300', '500', '166.67', '38.3', '64', 6, '12.75', '835.57', (9960 * 500) / 835.57],
-    ['100', '550', '500', '126.38', '128', 7, '8.5', '557.06', 9833.77],
-    ['100', '550.01', '506.41', '126.38', '128', 8, '8.392', '550', 9960],
-    ['100', '0.0', '500', '0', '1', 0, '0.066', '4.35', 0],
-    ['100mA', '1000mAh', '278.53', '229.78', '128', 8, '15.259', '999.99', 9960],
-  ];
+  // The rows of the chart that the page draws (bar given), from the table all the suites read.
+  const cases = chartRows.filter((row) => row.bar !== null).map((row) => [
+    row.current, row.capacity, row.senseResistor, row.idealPreScaler, row.preScaler, row.slot, row.chargeLsb,
+    row.fullScaleAcr, row.bar,
+  ]);
   for (const [current, capacity, resistor, idealM, m, slot, lsb, acr, bar] of cases) {
     test(`${current} and ${capacity} give slot ${slot}`, () => {
       const result = core.sizeIdeal(current, capacity, X1, X2);

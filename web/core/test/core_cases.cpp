@@ -15,6 +15,8 @@
 #include <string_view>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "sizing/number_text.h"
 #include "form/commands.h"
 #include "form/parts_table.h"
@@ -24,49 +26,34 @@
 namespace kvg {
 namespace {
 
-std::string Quote(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      (quoted += '\\') += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      std::array<char, 8> escape{};
-      std::snprintf(escape.data(), escape.size(), "\\u%04x", c);
-      quoted += escape.data();
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + '"';
-}
+// Keys in the order written, as a reader of the cases expects them.
+using Json = nlohmann::ordered_json;
 
-std::string Bits(double value) {
+Json Bits(double value) {
   std::array<char, 20> hex{};
   std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
-  return Quote(hex.data());
+  return hex.data();
 }
 
 // The shown text of a finite value, null for the rest (no text is written for them).
-std::string Shown(double value) { return std::isfinite(value) ? Quote(NumberText(value)) : "null"; }
+Json Shown(double value) { return std::isfinite(value) ? Json(NumberText(value)) : Json(nullptr); }
 
 // The record as the page must receive it, numbers as their bits.
-std::string Json(const form::CommandRecord& result) {
-  std::string json = "{\"stopped\":" + std::string(result.stopped ? "true" : "false") + ",\"writes\":[";
-  for (std::size_t i = 0; i < result.writes.size(); ++i) {
-    if (i) json += ',';
-    json += "[" + Quote(result.writes[i].control->name) + "," + Quote(result.writes[i].text) + "]";
-  }
+Json Record(const form::CommandRecord& result) {
+  Json writes = Json::array();
+  for (const form::Written& written : result.writes) writes.push_back({written.control->name, written.text});
   const bool bar = result.barWidthTwips.has_value();
-  const auto withBar = [bar](const std::string& figure) { return bar ? figure : "null"; };
-  json += "],\"markerSlot\":" + (result.markerSlot < 0 ? std::string("null") : std::to_string(result.markerSlot));
-  json += ",\"barWidthTwips\":" + withBar(bar ? Bits(*result.barWidthTwips) : "");
-  json += ",\"sharePercent\":" + withBar(bar ? Bits(*result.sharePercent) : "");
-  json += ",\"barValue\":" + withBar(Quote(result.barValue));
-  json += ",\"barDescription\":" + withBar(Quote(result.barDescription));
-  json += ",\"failure\":" + (result.trouble == form::Trouble::None ? std::string("null") : Quote(result.failure));
-  json += ",\"chartDescription\":" + Quote(result.chartDescription);
-  json += ",\"announcement\":" + Quote(result.announcement) + "}";
-  return json;
+  const auto withBar = [bar](const auto& figure) { return bar ? Json(figure) : Json(nullptr); };
+  return {{"stopped", result.stopped},
+          {"writes", writes},
+          {"markerSlot", result.markerSlot < 0 ? Json(nullptr) : Json(result.markerSlot)},
+          {"barWidthTwips", bar ? Bits(*result.barWidthTwips) : Json(nullptr)},
+          {"sharePercent", bar ? Bits(*result.sharePercent) : Json(nullptr)},
+          {"barValue", withBar(result.barValue)},
+          {"barDescription", withBar(result.barDescription)},
+          {"failure", result.trouble == form::Trouble::None ? Json(nullptr) : Json(result.failure)},
+          {"chartDescription", result.chartDescription},
+          {"announcement", result.announcement}};
 }
 
 class Generator {
@@ -193,6 +180,23 @@ std::pair<double, double> LineEnds(Generator& generator) {
   return {generator.Value(), generator.Value()};
 }
 
+// The Parts table for random inputs: mostly the defaults, sometimes any text.
+Json PartsCase(Generator& generator) {
+  std::string texts[9] = {generator.Text(), generator.Text(), generator.Below(2) ? "" : generator.Text(), "",
+                          "1", "50", "-20", "60", ""};
+  if (generator.Below(3) == 0) texts[3] = generator.Text() + "," + generator.Text();
+  for (int option = 4; option < 8; ++option)
+    if (generator.Below(4) == 0) texts[option] = generator.Text();
+  if (generator.Below(3) == 0) texts[8] = std::string(SeriesName(kAllSeries[static_cast<std::size_t>(generator.Below(4))]));
+  PartsRequest request{.Current = texts[0], .Capacity = texts[1], .Peak = texts[2], .Stock = texts[3],
+                       .Tolerance = texts[4], .Tcr = texts[5], .Tmin = texts[6], .Tmax = texts[7]};
+  if (!texts[8].empty()) request.OnlySeries = SeriesNamed(texts[8]);
+  // The page's own writer, read back by a JSON library: what the page parses.
+  std::string table;
+  WritePartsJson(form::parts::TabulateParts(SizeParts(request)), table);
+  return {{"kind", "parts"}, {"texts", texts}, {"table", Json::parse(table)}};
+}
+
 }  // namespace
 }  // namespace kvg
 
@@ -200,62 +204,40 @@ int main(int argc, char** argv) {
   using namespace kvg;
   const long count = argc > 1 ? std::atol(argv[1]) : 25000;
   Generator generator(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261231);
-  std::string line;
-  const auto emit = [&line] {
-    line += '\n';
+  const auto emit = [](const Json& record) {
+    const std::string line = record.dump() + '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
   };
   for (long i = 0; i < count; ++i) {
     const std::string text = generator.Text();
     const double read = ReadNumber(text);
-    line = "{\"kind\":\"read\",\"text\":" + Quote(text) + ",\"bits\":" + Bits(read) + ",\"shown\":" + Shown(read) + "}";
-    emit();
+    emit({{"kind", "read"}, {"text", text}, {"bits", Bits(read)}, {"shown", Shown(read)}});
 
     const double value = generator.Value();
     const std::string pattern = generator.Pattern();
     const double rounded = RoundByPattern(value, pattern);
-    line = "{\"kind\":\"round\",\"value\":" + Bits(value) + ",\"pattern\":" + Quote(pattern) +
-           ",\"bits\":" + Bits(rounded) + ",\"shown\":" + Shown(rounded) + "}";
-    emit();
+    emit({{"kind", "round"}, {"value", Bits(value)}, {"pattern", pattern}, {"bits", Bits(rounded)},
+          {"shown", Shown(rounded)}});
 
     const double written = generator.Value();
-    line = "{\"kind\":\"text\",\"value\":" + Bits(written) + ",\"shown\":" + Shown(written) + "}";
-    emit();
+    emit({{"kind", "text"}, {"value", Bits(written)}, {"shown", Shown(written)}});
 
     const std::string current = generator.Text();
     const std::string capacity = generator.Text();
     auto [x1, x2] = LineEnds(generator);
-    line = "{\"kind\":\"ideal\",\"current\":" + Quote(current) + ",\"capacity\":" + Quote(capacity) +
-           ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) + ",\"result\":" + Json(form::IdealCommand(current, capacity, x1, x2)) +
-           "}";
-    emit();
+    emit({{"kind", "ideal"}, {"current", current}, {"capacity", capacity}, {"x1", Bits(x1)}, {"x2", Bits(x2)},
+          {"result", Record(form::IdealCommand(current, capacity, x1, x2))}});
 
     const std::string resistor = generator.Text();
     const std::string preScaler = generator.PreScalerText();
     const std::string adjustedCapacity = generator.Text();
     std::tie(x1, x2) = LineEnds(generator);
-    line = "{\"kind\":\"adjusted\",\"resistor\":" + Quote(resistor) + ",\"preScaler\":" + Quote(preScaler) +
-           ",\"capacity\":" + Quote(adjustedCapacity) + ",\"x1\":" + Bits(x1) + ",\"x2\":" + Bits(x2) +
-           ",\"result\":" + Json(form::AdjustedCommand(resistor, preScaler, adjustedCapacity, x1, x2)) + "}";
-    emit();
+    emit({{"kind", "adjusted"}, {"resistor", resistor}, {"preScaler", preScaler}, {"capacity", adjustedCapacity},
+          {"x1", Bits(x1)}, {"x2", Bits(x2)},
+          {"result", Record(form::AdjustedCommand(resistor, preScaler, adjustedCapacity, x1, x2))}});
 
     // The parts' sizing costs fifty of the others: one case in five.
-    if (i % 5 != 0) continue;
-    std::string texts[9] = {generator.Text(), generator.Text(), generator.Below(2) ? "" : generator.Text(), "",
-                            "1", "50", "-20", "60", ""};
-    if (generator.Below(3) == 0) texts[3] = generator.Text() + "," + generator.Text();
-    for (int option = 4; option < 8; ++option)
-      if (generator.Below(4) == 0) texts[option] = generator.Text();
-    if (generator.Below(3) == 0) texts[8] = std::string(SeriesName(kAllSeries[generator.Below(4)]));
-    PartsRequest request{.Current = texts[0], .Capacity = texts[1], .Peak = texts[2], .Stock = texts[3],
-                         .Tolerance = texts[4], .Tcr = texts[5], .Tmin = texts[6], .Tmax = texts[7]};
-    if (!texts[8].empty()) request.OnlySeries = SeriesNamed(texts[8]);
-    std::string table;
-    WritePartsJson(form::parts::TabulateParts(SizeParts(request)), table);
-    line = "{\"kind\":\"parts\",\"texts\":[";
-    for (int t = 0; t < 9; ++t) line += (t ? "," : "") + Quote(texts[t]);
-    line += "],\"table\":" + table + "}";
-    emit();
+    if (i % 5 == 0) emit(PartsCase(generator));
   }
   return std::ferror(stdout) ? 1 : 0;
 }

@@ -9,10 +9,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "window/caption_ink.h"
 #include "window/desktop_settings.h"
 #include "window/form1.h"
-#include "window/test_support.h"
+#include "window/tests/caption_ink.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 

@@ -12,13 +12,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "window/caption_ink.h"
 #include "window/filled_shape.h"
 #include "window/fonts.h"
 #include "window/form1.h"
 #include "window/line_control.h"
 #include "window/pictures.h"
-#include "window/test_support.h"
+#include "window/tests/caption_ink.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 

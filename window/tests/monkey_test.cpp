@@ -26,12 +26,12 @@
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
 #include "sizing/register_share.h"
-#include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
-#include "window/test_support.h"
+#include "window/message_texts.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 namespace {

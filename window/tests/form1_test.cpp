@@ -14,7 +14,7 @@
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/message_box.h"
-#include "window/test_support.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 

@@ -10,7 +10,7 @@
 #include "window/line_control.h"
 #include "window/picture_label.h"
 #include "window/pictures.h"
-#include "window/test_support.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 namespace {

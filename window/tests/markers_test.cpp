@@ -8,7 +8,7 @@
 #include "window/filled_shape.h"
 #include "window/form1.h"
 #include "window/line_control.h"
-#include "window/test_support.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/box_texts.h"
+#include "window/message_texts.h"
 
 namespace kvg {
 

@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
+#include "window/message_texts.h"
 
 namespace kvg {
 namespace {

@@ -16,7 +16,7 @@
 #include "window/form1.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
-#include "window/test_support.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 namespace {

@@ -10,17 +10,20 @@
 #include <QtTest>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "chart_rows.h"
 #include "sizing/chip.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
 #include "sizing/number_text.h"
-#include "window/box_texts.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
+#include "window/form_text.h"
 #include "window/message_box.h"
-#include "window/test_support.h"
+#include "window/message_texts.h"
+#include "window/tests/window_fixture.h"
 
 namespace kvg {
 namespace {
@@ -98,30 +101,13 @@ class CommandsTest : public FormFixture {
     QTest::addColumn<QString>("chargeLsb");
     QTest::addColumn<QString>("fullScaleAcr");
     QTest::addColumn<double>("bar");
-    // The bar's span is 9960 twips, from 720 to 10680.
-    QTest::newRow("slot 8: resistor recomputed from the capacity")
-        << "100" << "1000" << "278.53" << "229.78" << "128" << 8 << "15.259" << "999.99" << 9960.0;
-    QTest::newRow("slot 0") << "1000" << "40" << "50" << "0.92" << "1" << 0 << "0.664" << "43.52"
-                            << 9960 * 40 / 43.52;
-    QTest::newRow("slot 1") << "2000" << "100" << "25" << "1.15" << "2" << 1 << "2.656" << "174.08"
-                            << 9960 * 100 / 174.08;
-    QTest::newRow("slot 2") << "1000" << "100" << "50" << "2.3" << "4" << 2 << "2.656" << "174.08"
-                            << 9960 * 100 / 174.08;
-    QTest::newRow("slot 3") << "50" << "10" << "1000" << "4.6" << "8" << 3 << "0.266" << "17.41"
-                            << 9960 * 10 / 17.41;
-    QTest::newRow("slot 4") << "200" << "100" << "250" << "11.49" << "16" << 4 << "2.125" << "139.26"
-                            << 9960 * 100 / 139.26;
-    QTest::newRow("slot 5") << "100" << "100" << "500" << "22.98" << "32" << 5 << "2.125" << "139.26"
-                            << 9960 * 100 / 139.26;
-    QTest::newRow("slot 6") << "300" << "500" << "166.67" << "38.3" << "64" << 6 << "12.75" << "835.57"
-                            << 9960 * 500 / 835.57;
-    QTest::newRow("slot 7: exactly 5.5 h") << "100" << "550" << "500" << "126.38" << "128" << 7 << "8.5"
-                                           << "557.06" << 9960 * 550 / 557.06;
-    QTest::newRow("slot 8: just past 5.5 h") << "100" << "550.01" << "506.41" << "126.38" << "128" << 8
-                                             << "8.392" << "550" << 9960.0;
-    QTest::newRow("capacity reading 0") << "100" << "0.0" << "500" << "0" << "1" << 0 << "0.066" << "4.35" << 0.0;
-    QTest::newRow("units typed after the numbers")
-        << "100mA" << "1000mAh" << "278.53" << "229.78" << "128" << 8 << "15.259" << "999.99" << 9960.0;
+    // The rows of the chart that the window draws.
+    for (const chart::Row& r : chart::kRows) {
+      if (!r.bar) continue;
+      QTest::newRow(std::string(r.name).c_str())
+          << FormText(r.current) << FormText(r.capacity) << FormText(r.senseResistor) << FormText(r.idealPreScaler)
+          << FormText(r.preScaler) << r.slot << FormText(r.chargeLsb) << FormText(r.fullScaleAcr) << *r.bar;
+    }
   }
   void calculateWritesEveryFigure() {
     QFETCH(QString, current);
