@@ -49,7 +49,7 @@ PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QW
 
   auto* area = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addLayout(buildInputs());
+  top->addLayout(buildInputs(), 1);
   top->addWidget(buildBudget(), 1, Qt::AlignTop);
   area->addLayout(top);
 
