@@ -40,6 +40,14 @@ QLabel* AddMessage(QWidget* parent, std::string_view name) {
 
 }  // namespace
 
+std::optional<QPoint> PlaceBeside(const QRect& calculator, const QSize& size, const QRect& screen) {
+  for (const QPoint at : {QPoint(calculator.right() + 1, calculator.top()),
+                          QPoint(calculator.left(), calculator.bottom() + 1)}) {
+    if (screen.contains(QRect(at, size))) return at;
+  }
+  return std::nullopt;
+}
+
 PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QWidget* parent)
     : QDialog(parent), current_(current), capacity_(capacity) {
   setObjectName(FormText(parts::kWindowName));

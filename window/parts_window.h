@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
 #include <array>
+#include <optional>
 
 #include "form/parts_table.h"
 #include "form/parts_texts.h"
@@ -19,6 +22,11 @@ class QPushButton;
 class QTableWidget;
 
 namespace kvg {
+
+// Where the window first stands: right of the calculator's frame, else below
+// it, wherever the screen has room for all of it; else nowhere in particular,
+// and the window system places it.
+std::optional<QPoint> PlaceBeside(const QRect& calculator, const QSize& size, const QRect& screen);
 
 class PartsWindow : public QDialog {
   Q_OBJECT

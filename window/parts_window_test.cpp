@@ -20,6 +20,7 @@
 #include "form/parts_table.h"
 #include "form/parts_texts.h"
 #include "window/filled_shape.h"
+#include "window/parts_window.h"
 #include "window/test_support.h"
 
 namespace kvg {
@@ -165,6 +166,8 @@ class PartsWindowTest : public FormFixture {
   void everyControlIsNamedForAScreenReader();
   void keyboardReachesEveryInputAndEscapeCloses();
   void closingTheCalculatorEndsTheProgramWithPartsOpen();
+  void standsBesideTheCalculatorWhereThereIsRoom_data();
+  void standsBesideTheCalculatorWhereThereIsRoom();
 };
 
 void PartsWindowTest::opensOneWindowOnFirstUse_data() {
@@ -473,6 +476,35 @@ void PartsWindowTest::closingTheCalculatorEndsTheProgramWithPartsOpen() {
   fallback.start(10000);
   QCOMPARE(QApplication::exec(), 0);
   QCOMPARE(lastClosed.count(), 1);
+}
+
+void PartsWindowTest::standsBesideTheCalculatorWhereThereIsRoom_data() {
+  QTest::addColumn<QRect>("calculator");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<bool>("placed");
+  QTest::addColumn<QPoint>("at");
+  const QRect screen(0, 0, 1920, 1200);
+  QTest::newRow("right of it") << QRect(0, 0, 759, 603) << QSize(1027, 596) << screen << true << QPoint(759, 0);
+  QTest::newRow("just fits on the right") << QRect(0, 0, 893, 603) << QSize(1027, 596) << screen << true
+                                          << QPoint(893, 0);
+  QTest::newRow("one pixel short on the right, so below")
+      << QRect(0, 0, 894, 603) << QSize(1027, 596) << screen << true << QPoint(0, 603);
+  QTest::newRow("on a second screen") << QRect(1920, 100, 759, 603) << QSize(1027, 596)
+                                      << QRect(1920, 0, 2560, 1440) << true << QPoint(2679, 100);
+  QTest::newRow("no room on either side") << QRect(500, 300, 759, 603) << QSize(1027, 596) << screen << false
+                                          << QPoint();
+}
+
+void PartsWindowTest::standsBesideTheCalculatorWhereThereIsRoom() {
+  QFETCH(QRect, calculator);
+  QFETCH(QSize, size);
+  QFETCH(QRect, screen);
+  QFETCH(bool, placed);
+  QFETCH(QPoint, at);
+  const std::optional<QPoint> place = PlaceBeside(calculator, size, screen);
+  QCOMPARE(place.has_value(), placed);
+  if (placed) QCOMPARE(*place, at);
 }
 
 }  // namespace kvg
