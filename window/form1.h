@@ -1,4 +1,4 @@
-// The calculator's one window. Every control carries its own name as its
+// The calculator's window. Every control carries its own name as its
 // objectName (the members of a control array as Line2_0 ... Line2_8), so
 // tests and accessibility tools find it by that name.
 #pragma once

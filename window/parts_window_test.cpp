@@ -427,8 +427,11 @@ void PartsWindowTest::everyControlIsNamedForAScreenReader() {
     QCOMPARE(cell->text(QAccessible::Name), cellText(0, c));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
-    QCOMPARE(headers[0]->text(QAccessible::Name),
-             QString::fromStdString(parts::Heading(parts::kColumns[static_cast<std::size_t>(c)], " ")));
+    const QString heading = headers[0]->text(QAccessible::Name);
+    // Qt makes the header cells afresh and hands them over; the cache deletes them.
+    for (QAccessibleInterface* header : headers)
+      QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QCOMPARE(heading, QString::fromStdString(parts::Heading(parts::kColumns[static_cast<std::size_t>(c)], " ")));
   }
   // A failure is read as the window shows it.
   type(QStringLiteral("ImaxTxt"), QStringLiteral("0.0"));
