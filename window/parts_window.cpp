@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -143,6 +142,8 @@ void PartsWindow::buildTable() {
   PartsTable->setWordWrap(false);
   PartsTable->setAlternatingRowColors(true);
   PartsTable->verticalHeader()->hide();
+  PartsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  PartsTable->horizontalHeader()->setStretchLastSection(true);
   for (std::size_t i = 0; i < parts::kColumns.size(); ++i) {
     const parts::Column& column = parts::kColumns[i];
     auto* heading = new QTableWidgetItem(Text(parts::Heading(column, "\n")));
@@ -167,15 +168,7 @@ void PartsWindow::buildTabOrder() {
 
 // Wide enough for every column and tall enough for every row, as far as the screen allows.
 void PartsWindow::fitToTable() {
-  const int frame = 2 * PartsTable->frameWidth();
-  const int tableWidth = PartsTable->horizontalHeader()->length() + frame +
-                         PartsTable->verticalScrollBar()->sizeHint().width();
-  const int tableHeight = PartsTable->horizontalHeader()->sizeHint().height() +
-                          PartsTable->rowCount() * PartsTable->verticalHeader()->defaultSectionSize() + frame;
-  const QSize hint = sizeHint();
-  const QMargins margins = layout()->contentsMargins();
-  QSize wanted(std::max(hint.width(), tableWidth + margins.left() + margins.right()),
-               hint.height() - PartsTable->sizeHint().height() + tableHeight);
+  QSize wanted = sizeHint();
   if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
   resize(wanted);
 }
