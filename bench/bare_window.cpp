@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
 
   window.menuBar()->addAction(QStringLiteral("&Equations"));
   window.menuBar()->addAction(QStringLiteral("&Help"));
+  window.menuBar()->addAction(QStringLiteral("&Parts"));
   window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   window.show();

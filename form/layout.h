@@ -224,5 +224,8 @@ struct MenuItem {
 inline constexpr MenuItem kMnuEquationsItem{"mnuEquationsItem", "&Equations"};
 inline constexpr MenuItem kMnuHelpItem{"mnuHelpItem", "&Help"};
 inline constexpr std::array<const MenuItem*, 2> kMenu = {&kMnuEquationsItem, &kMnuHelpItem};
+// The window's third item, after Help: it opens the modeless Parts window.
+// kMenu keeps the two items every edition's menu bar starts with.
+inline constexpr MenuItem kMnuPartsItem{"mnuPartsItem", "&Parts"};
 
 }  // namespace kvg::form

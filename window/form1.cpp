@@ -77,8 +77,10 @@ void Form1::buildMenus() {
   };
   mnuEquationsItem = add(form::kMnuEquationsItem);
   mnuHelpItem = add(form::kMnuHelpItem);
+  mnuPartsItem = add(form::kMnuPartsItem);
   connect(mnuEquationsItem, &QAction::triggered, this, &Form1::mnuEquationsItem_Click);
   connect(mnuHelpItem, &QAction::triggered, this, &Form1::mnuHelpItem_Click);
+  connect(mnuPartsItem, &QAction::triggered, this, &Form1::mnuPartsItem_Click);
   connect(Calc1Btn, &QPushButton::clicked, this, &Form1::Calc1Btn_Click);
   connect(Calc2Btn, &QPushButton::clicked, this, &Form1::Calc2Btn_Click);
 }

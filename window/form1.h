@@ -1,4 +1,4 @@
-// The calculator's one window. Every control carries its own name as its
+// The calculator's window. Every control carries its own name as its
 // objectName (the members of a control array as Line2_0 ... Line2_8), so
 // tests and accessibility tools find it by that name.
 #pragma once
@@ -21,6 +21,7 @@ namespace kvg {
 class Announcer;
 class FilledShape;
 class LineControl;
+class PartsWindow;
 
 class Form1 : public QMainWindow {
   Q_OBJECT
@@ -61,6 +62,8 @@ class Form1 : public QMainWindow {
   void Calc2Btn_Click();
   void mnuEquationsItem_Click();
   void mnuHelpItem_Click();
+  // Opens the one Parts window, made on first use, or raises it.
+  void mnuPartsItem_Click();
 
   // First column.
   QLabel* Label1 = nullptr;
@@ -119,6 +122,8 @@ class Form1 : public QMainWindow {
 
   QAction* mnuEquationsItem = nullptr;
   QAction* mnuHelpItem = nullptr;
+  QAction* mnuPartsItem = nullptr;
+  PartsWindow* partsWindow_ = nullptr;
 
   Announcer* announcer_ = nullptr;
   std::array<QWidget*, form::kControls.size()> widgets_{};

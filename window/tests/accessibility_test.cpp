@@ -161,7 +161,7 @@ void AccessibilityTest::menuItemsAreNamedWithoutTheAccessKeyMark() {
     QCOMPARE(bar->child(i)->role(), QAccessible::MenuItem);
     items << bar->child(i)->text(QAccessible::Name);
   }
-  QCOMPARE(items, QStringList({"Equations", "Help"}));
+  QCOMPARE(items, QStringList({"Equations", "Help", "Parts"}));
 }
 
 void AccessibilityTest::resultLabelsReadTheirFigures_data() {

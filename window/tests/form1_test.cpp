@@ -39,7 +39,7 @@ class Form1Test : public FormFixture {
   void enterOrEscapePressesNoButton();
   void menuItemsRunAtOnce_data();
   void menuItemsRunAtOnce();
-  void menuBarHoldsExactlyTheTwoItems();
+  void menuBarHoldsExactlyTheThreeItems();
   void closingEndsTheProgramWithoutAsking();
 };
 
@@ -204,12 +204,12 @@ void Form1Test::menuItemsRunAtOnce() {
   QCOMPARE(QApplication::activePopupWidget(), nullptr);  // no menu dropped down
 }
 
-void Form1Test::menuBarHoldsExactlyTheTwoItems() {
+void Form1Test::menuBarHoldsExactlyTheThreeItems() {
   const QList<QAction*> items = form->menuBar()->actions();
-  QCOMPARE(items.size(), 2);
-  const QStringList names = {"mnuEquationsItem", "mnuHelpItem"};
-  const QStringList captions = {"&Equations", "&Help"};
-  for (int i = 0; i < 2; ++i) {
+  QCOMPARE(items.size(), 3);
+  const QStringList names = {"mnuEquationsItem", "mnuHelpItem", "mnuPartsItem"};
+  const QStringList captions = {"&Equations", "&Help", "&Parts"};
+  for (int i = 0; i < 3; ++i) {
     QCOMPARE(items[i]->objectName(), names[i]);
     QCOMPARE(items[i]->text(), captions[i]);
     QCOMPARE(items[i]->menu(), nullptr);

@@ -1,0 +1,243 @@
+#include "window/parts_window.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string>
+
+#include "form/input_limits.h"
+#include "window/form_text.h"
+
+namespace kvg {
+namespace {
+
+namespace parts = form::parts;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A message that word-wraps, can be selected and reads as it is shown.
+QLabel* AddMessage(QWidget* parent, std::string_view name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(FormText(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+}  // namespace
+
+std::optional<QPoint> PlaceBeside(const QRect& calculator, const QSize& size, const QRect& screen) {
+  for (const QPoint at : {QPoint(calculator.right() + 1, calculator.top()),
+                          QPoint(calculator.left(), calculator.bottom() + 1)}) {
+    if (screen.contains(QRect(at, size))) return at;
+  }
+  return std::nullopt;
+}
+
+PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QWidget* parent)
+    : QDialog(parent), current_(current), capacity_(capacity) {
+  setObjectName(FormText(parts::kWindowName));
+  setWindowTitle(FormText(parts::kWindowTitle));
+  setModal(false);
+  setSizeGripEnabled(true);
+
+  auto* area = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addLayout(buildInputs(), 1);
+  top->addWidget(buildBudget(), 1, Qt::AlignTop);
+  area->addLayout(top);
+
+  auto* idealRow = new QHBoxLayout;
+  PartsIdealLbl = AddMessage(this, parts::kIdealName);
+  PartsIdealLbl->setWordWrap(false);
+  PartsCopyBtn = new QPushButton(FormText(parts::kCopyCaption), this);
+  PartsCopyBtn->setObjectName(FormText(parts::kCopyName));
+  PartsCopyBtn->setAccessibleDescription(FormText(parts::kCopyDescription));
+  PartsCopyBtn->setAutoDefault(false);
+  idealRow->addWidget(PartsIdealLbl, 1);
+  idealRow->addWidget(PartsCopyBtn);
+  area->addLayout(idealRow);
+
+  PartsFailureLbl = AddMessage(this, parts::kFailureName);
+  area->addWidget(PartsFailureLbl);
+  buildTable();
+  area->addWidget(PartsTable, 1);
+  PartsNotesLbl = AddMessage(this, parts::kNotesName);
+  area->addWidget(PartsNotesLbl);
+  PartsHelpLbl = AddMessage(this, parts::kHelpName);
+  PartsHelpLbl->setText(FormText(parts::kAccuracyHelp) + QLatin1Char('\n') + FormText(parts::kBreaksHelp));
+  area->addWidget(PartsHelpLbl);
+  buildTabOrder();
+
+  connect(current_, &QLineEdit::textChanged, this, &PartsWindow::Size);
+  connect(capacity_, &QLineEdit::textChanged, this, &PartsWindow::Size);
+  connect(PartsCopyBtn, &QPushButton::clicked, this, &PartsWindow::Copy);
+  Size();
+  fitToTable();
+}
+
+PartsWindow::~PartsWindow() = default;
+
+QFormLayout* PartsWindow::buildInputs() {
+  auto* inputs = new QFormLayout;
+  for (std::size_t i = 0; i < parts::kInputCount; ++i) {
+    const parts::Input& input = parts::kInputs[i];
+    auto* box = new QLineEdit(FormText(input.start), this);
+    box->setObjectName(FormText(input.name));
+    box->setAccessibleName(FormText(input.accessibleName));
+    box->setPlaceholderText(FormText(input.placeholder));
+    box->setMaxLength(input::kMaxTextLength);
+    auto* caption = new QLabel(FormText(input.caption), this);
+    caption->setBuddy(box);
+    inputs->addRow(caption, box);
+    connect(box, &QLineEdit::textChanged, this, &PartsWindow::Size);
+    inputs_[i] = box;
+  }
+  PartsSeriesComb = new QComboBox(this);
+  PartsSeriesComb->setObjectName(FormText(parts::kSeriesName));
+  PartsSeriesComb->setAccessibleName(FormText(parts::kSeriesAccessibleName));
+  PartsSeriesComb->addItem(FormText(parts::kEverySeries));
+  for (const Series series : kAllSeries) PartsSeriesComb->addItem(FormText(SeriesName(series)));
+  auto* caption = new QLabel(FormText(parts::kSeriesCaption), this);
+  caption->setBuddy(PartsSeriesComb);
+  inputs->addRow(caption, PartsSeriesComb);
+  connect(PartsSeriesComb, &QComboBox::currentIndexChanged, this, &PartsWindow::Size);
+  return inputs;
+}
+
+QGroupBox* PartsWindow::buildBudget() {
+  PartsBudgetFrame = new QGroupBox(FormText(parts::kBudgetHeading), this);
+  PartsBudgetFrame->setObjectName(FormText(parts::kBudgetName));
+  auto* figures = new QVBoxLayout(PartsBudgetFrame);
+  for (std::size_t i = 0; i < budget_.size(); ++i) {
+    budget_[i] = AddMessage(PartsBudgetFrame, parts::kBudgetFigures[i].name);
+    budget_[i]->setWordWrap(false);
+    figures->addWidget(budget_[i]);
+  }
+  figures->addStretch();
+  return PartsBudgetFrame;
+}
+
+void PartsWindow::buildTable() {
+  PartsTable = new QTableWidget(0, static_cast<int>(parts::kColumns.size()), this);
+  PartsTable->setObjectName(FormText(parts::kTableName));
+  PartsTable->setAccessibleName(FormText(parts::kTableAccessibleName));
+  PartsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  PartsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the table; the arrow keys move within it.
+  PartsTable->setTabKeyNavigation(false);
+  PartsTable->setWordWrap(false);
+  PartsTable->setAlternatingRowColors(true);
+  PartsTable->verticalHeader()->hide();
+  PartsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  PartsTable->horizontalHeader()->setStretchLastSection(true);
+  for (std::size_t i = 0; i < parts::kColumns.size(); ++i) {
+    const parts::Column& column = parts::kColumns[i];
+    auto* heading = new QTableWidgetItem(Text(parts::Heading(column, "\n")));
+    // A screen reader hears the heading on one line.
+    heading->setData(Qt::AccessibleTextRole, Text(parts::Heading(column, " ")));
+    PartsTable->setHorizontalHeaderItem(static_cast<int>(i), heading);
+  }
+  PartsTable->installEventFilter(this);
+}
+
+void PartsWindow::buildTabOrder() {
+  QWidget* previous = nullptr;
+  const auto next = [&previous](QWidget* widget) {
+    if (previous) setTabOrder(previous, widget);
+    previous = widget;
+  };
+  for (QLineEdit* box : inputs_) next(box);
+  next(PartsSeriesComb);
+  next(PartsTable);
+  next(PartsCopyBtn);
+}
+
+// Wide enough for every column and tall enough for every row, as far as the screen allows.
+void PartsWindow::fitToTable() {
+  QSize wanted = sizeHint();
+  if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
+  resize(wanted);
+}
+
+void PartsWindow::Size() {
+  std::array<std::string, parts::kInputCount> texts;
+  std::array<std::string_view, parts::kInputCount> views;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i] = inputs_[i]->text().toStdString();
+    views[i] = texts[i];
+  }
+  const std::string current = current_->text().toStdString();
+  const std::string capacity = capacity_->text().toStdString();
+  const int chosen = PartsSeriesComb->currentIndex();
+  const std::optional<Series> only =
+      chosen > 0 ? std::optional(kAllSeries[static_cast<std::size_t>(chosen - 1)]) : std::nullopt;
+  Draw(parts::TabulateParts(SizeParts(parts::RequestFrom(current, capacity, views, only))));
+}
+
+void PartsWindow::Draw(const parts::PartsTable& table) {
+  PartsIdealLbl->setText(FormText(parts::kIdealResistorCaption) +
+                         (table.sized ? Text(table.idealResistor) : FormText(parts::kNone)));
+  const QString failure = table.sized ? QString()
+                          : table.failure.empty() ? FormText(parts::kNothingToSize)
+                                                  : Text(table.failure);
+  PartsFailureLbl->setText(failure);
+  PartsFailureLbl->setVisible(!failure.isEmpty());
+
+  for (std::size_t i = 0; i < budget_.size(); ++i) {
+    const std::string_view key = parts::kBudgetFigures[i].key;
+    const auto cell = std::ranges::find(table.accuracy, key, &parts::Cell::key);
+    const std::string_view figure = cell == table.accuracy.end() ? parts::kNone : std::string_view(cell->text);
+    budget_[i]->setText(Text(parts::BudgetLine(parts::AccuracyColumn(key), figure)));
+  }
+
+  QStringList notes;
+  for (const std::string& note : table.notes) notes << Text(note);
+  PartsNotesLbl->setText(notes.join(QLatin1Char('\n')));
+  PartsNotesLbl->setVisible(!notes.isEmpty());
+  DrawRows(table);
+  shown_ = table;
+}
+
+void PartsWindow::DrawRows(const parts::PartsTable& table) {
+  PartsTable->clearContents();
+  PartsTable->setRowCount(static_cast<int>(table.rows.size()));
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const parts::Row& row = table.rows[r];
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+      auto* cell = new QTableWidgetItem(Text(row.cells[c].text));
+      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      const bool words = parts::IsWordColumn(row.cells[c].key);
+      cell->setTextAlignment(Qt::AlignVCenter | (words ? Qt::AlignLeft : Qt::AlignRight));
+      PartsTable->setItem(static_cast<int>(r), static_cast<int>(c), cell);
+    }
+  }
+  PartsTable->resizeColumnsToContents();
+}
+
+void PartsWindow::Copy() { QGuiApplication::clipboard()->setText(Text(parts::TabSeparated(shown_))); }
+
+// Ctrl+C in the table copies all of it, not only the current cell.
+bool PartsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PartsTable && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    Copy();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kvg

@@ -1,0 +1,70 @@
+// The Parts window: the real resistors for the calculator's current inputs,
+// a modeless companion of the calculator window. It reads the calculator's
+// two boxes and never writes them, and sizes again whenever they or its own
+// inputs change; a failure is said in the window, never in a box.
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <optional>
+
+#include "form/parts_table.h"
+#include "form/parts_texts.h"
+
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace kvg {
+
+// Where the window first stands: right of the calculator's frame, else below
+// it, wherever the screen has room for all of it; else nowhere in particular,
+// and the window system places it.
+std::optional<QPoint> PlaceBeside(const QRect& calculator, const QSize& size, const QRect& screen);
+
+class PartsWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // current and capacity are the calculator's ImaxTxt and BattCapTxt.
+  PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QWidget* parent);
+  ~PartsWindow() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QFormLayout* buildInputs();
+  QGroupBox* buildBudget();
+  void buildTable();
+  void buildTabOrder();
+  void fitToTable();
+  void Size();
+  void Draw(const form::parts::PartsTable& table);
+  void DrawRows(const form::parts::PartsTable& table);
+  void Copy();
+
+  const QLineEdit* current_;
+  const QLineEdit* capacity_;
+
+  std::array<QLineEdit*, form::parts::kInputCount> inputs_{};
+  QComboBox* PartsSeriesComb = nullptr;
+  QGroupBox* PartsBudgetFrame = nullptr;
+  std::array<QLabel*, form::parts::kBudgetFigures.size()> budget_{};
+  QLabel* PartsIdealLbl = nullptr;
+  QLabel* PartsFailureLbl = nullptr;
+  QTableWidget* PartsTable = nullptr;
+  QLabel* PartsNotesLbl = nullptr;
+  QLabel* PartsHelpLbl = nullptr;
+  QPushButton* PartsCopyBtn = nullptr;
+
+  form::parts::PartsTable shown_;  // what Copy copies
+};
+
+}  // namespace kvg
