@@ -222,6 +222,7 @@ struct MenuItem {
 };
 inline constexpr MenuItem kMnuEquationsItem{"mnuEquationsItem", "&Equations"};
 inline constexpr MenuItem kMnuHelpItem{"mnuHelpItem", "&Help"};
-inline constexpr std::array<const MenuItem*, 2> kMenu = {&kMnuEquationsItem, &kMnuHelpItem};
+inline constexpr MenuItem kMnuPartsItem{"mnuPartsItem", "&Parts"};
+inline constexpr std::array<const MenuItem*, 3> kMenu = {&kMnuEquationsItem, &kMnuHelpItem, &kMnuPartsItem};
 
 }  // namespace kvg::form
