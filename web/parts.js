@@ -33,6 +33,8 @@ function inputField(input) {
     spellcheck: false,
     className: 'parts-textbox',
   });
+  // The window's bound on a text box holds for these too.
+  box.maxLength = byName(kWindowInputs[0]).maxLength;
   box.dataset.key = input.key;
   if (input.numeric) box.inputMode = 'decimal';
   return element('div', { className: 'parts-field' }, element('label', { htmlFor: input.name }, input.caption), box);
@@ -48,7 +50,7 @@ function header(column) {
 // candidates' table, the notes, the accuracy budget and the help texts.
 function build() {
   const heading = element('h2', { id: 'PartsHeading', tabIndex: -1 }, layout.title);
-  const close = element('button', { type: 'button', className: 'parts-close' }, layout.close);
+  const close = element('button', { id: 'PartsCloseBtn', type: 'button', className: 'parts-close' }, layout.close);
   close.addEventListener('click', closeParts);
   const inputs = element('fieldset', { className: 'parts-inputs' }, element('legend', {}, layout.inputsCaption),
     ...layout.inputs.map(inputField));
