@@ -17,7 +17,7 @@ import {
   textOf,
 } from './controls.js';
 import { keepFitted } from './fit.js';
-import { kPartsItem, openParts, startParts } from './parts.js';
+import { kPartsItem, openParts, refreshParts, startParts } from './parts.js';
 
 const announcer = () => document.getElementById('announcer');
 
@@ -39,6 +39,7 @@ async function show(result) {
   describeChart(result.chartDescription);
   if (result.stopped) return;
   for (const [name, text] of result.writes) setText(name, text);
+  refreshParts();
   if (result.markerSlot !== null) showMarker(result.markerSlot);
   if (result.barWidthTwips !== null) showBar(result);
   announce(result.announcement);

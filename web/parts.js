@@ -133,6 +133,11 @@ function render(table) {
   show('.parts-notes', table.notes.length > 0);
 }
 
+// Also run after the window's commands: the second one writes ImaxTxt back.
+export function refreshParts() {
+  refresh();
+}
+
 function refresh() {
   if (!core || !isOpen()) return;
   const request = { current: textOf('ImaxTxt'), capacity: textOf('BattCapTxt'), ...partsInputs() };

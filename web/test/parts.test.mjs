@@ -287,6 +287,17 @@ describe(`the Parts panel in ${browserName}`, () => {
     const now = await snapshot(page);
     assert.deepEqual({ ...now.texts, BattCapTxt: '1000' }, window.texts);
     assert.deepEqual([now.arrows, now.barTwips, now.dialog], [window.arrows, window.barTwips, window.dialog]);
+    // The window's second command writes its maximum current back; the panel follows that too.
+    await page.evaluate(() => {
+      for (const el of document.querySelectorAll('#Form1 [hidden], #Form1 [disabled]')) {
+        el.hidden = false;
+        el.disabled = false;
+      }
+      document.getElementById('SnsRtxt').value = '300';
+      document.getElementById('Calc2Btn').click();
+    });
+    await page.waitForFunction(() => document.getElementById('ImaxTxt').value === '166.67');
+    assertAsKvgsize(await shownParts(page), kvgsizeParts([...options(cases[1]), '166.67', '100']));
     assertNoPageErrors(page);
     await page.close();
   });
@@ -339,14 +350,17 @@ describe(`the Parts panel in ${browserName}`, () => {
     const fit = await page.evaluate(() => {
       const scroller = document.querySelector('#PartsPanel .parts-scroll');
       return {
+        room: document.documentElement.clientWidth,
         page: document.documentElement.scrollWidth,
+        window: document.getElementById('Form1').getBoundingClientRect().right,
         panel: document.getElementById('PartsPanel').getBoundingClientRect().right,
         scrolls: scroller.scrollWidth > scroller.clientWidth,
         tabStop: scroller.tabIndex,
         name: document.getElementById(scroller.getAttribute('aria-labelledby')).textContent,
       };
     });
-    assert.ok(fit.page <= 375 && fit.panel <= 375, JSON.stringify(fit));
+    // A scroll bar that comes with the panel narrows the page; the window shrinks with it.
+    assert.ok(fit.page <= fit.room && fit.window <= fit.room + 0.5 && fit.panel <= fit.room, JSON.stringify(fit));
     assert.equal(fit.scrolls, true);
     assert.equal(fit.tabStop, 0);
     assert.ok(fit.name.length > 0);
