@@ -9,6 +9,7 @@ import { byName, textOf } from './controls.js';
 export const kPartsItem = 'mnuPartsItem';
 const kPanel = 'PartsPanel';
 const kWindowInputs = ['ImaxTxt', 'BattCapTxt'];
+const kRowHeads = ['Series', 'Side'];
 
 let core = null;
 let layout = null;
@@ -118,7 +119,8 @@ function render(table) {
     line.dataset.series = row.series;
     line.dataset.side = row.side;
     for (const [key, text] of row.cells) {
-      const cell = element(line.childElementCount === 0 ? 'th' : 'td', {}, text);
+      // A row is named by its series and side together: "E24 below".
+      const cell = element(kRowHeads.includes(key) ? 'th' : 'td', {}, text);
       if (cell.tagName === 'TH') cell.scope = 'row';
       cell.dataset.field = key;
       if (/^-?\d/.test(text)) cell.className = 'parts-number';

@@ -227,7 +227,7 @@ describe(`the Parts panel in ${browserName}`, () => {
       return {
         caption: table.caption.textContent,
         headers: [...table.tHead.rows[0].cells].map((th) => [th.tagName, th.scope, th.textContent]),
-        rowHeaders: [...table.tBodies[0].rows].map((row) => [row.cells[0].tagName, row.cells[0].scope]),
+        rowHeaders: [...table.tBodies[0].rows].map((row) => [...row.cells].slice(0, 3).map((cell) => `${cell.tagName} ${cell.scope}`)),
         region: document.getElementById('PartsPanel').getAttribute('aria-labelledby'),
         heading: document.getElementById('PartsHeading').textContent,
         labels: [...document.querySelectorAll('#PartsPanel input')].map((box) => [box.id, box.labels[0]?.textContent,
@@ -240,7 +240,8 @@ describe(`the Parts panel in ${browserName}`, () => {
     assert.equal(reading.headers.length, shown.rows[0].cells.length);
     for (const [tag, scope] of reading.headers) assert.deepEqual([tag, scope], ['TH', 'col']);
     assert.ok(reading.headers.some(([, , text]) => text === 'Resistor (mOhm)'), JSON.stringify(reading.headers));
-    for (const header of reading.rowHeaders) assert.deepEqual(header, ['TH', 'row']);
+    // Each row is named by its series and side.
+    for (const header of reading.rowHeaders) assert.deepEqual(header, ['TH row', 'TH row', 'TD ']);
     assert.equal(reading.region, 'PartsHeading');
     assert.equal(reading.heading, 'Parts');
     assert.deepEqual(reading.labels.map(([id, , mode, value]) => [id, mode, value]), [
