@@ -10,6 +10,7 @@ export const kPartsItem = 'mnuPartsItem';
 const kPanel = 'PartsPanel';
 const kWindowInputs = ['ImaxTxt', 'BattCapTxt'];
 const kRowHeads = ['Series', 'Side'];
+const kFailure = 'PartsFailure';
 
 let core = null;
 let layout = null;
@@ -37,6 +38,8 @@ function inputField(input) {
   // The window's bound on a text box holds for these too.
   box.maxLength = byName(kWindowInputs[0]).maxLength;
   box.dataset.key = input.key;
+  // Read with the box, why nothing is sized; no live region repeats it at every keystroke.
+  box.setAttribute('aria-describedby', kFailure);
   if (input.numeric) box.inputMode = 'decimal';
   return element('div', { className: 'parts-field' }, element('label', { htmlFor: input.name }, input.caption), box);
 }
@@ -76,7 +79,7 @@ function build() {
     inputs,
     element('p', { className: 'parts-ideal' }, layout.idealResistorCaption, ideal),
     element('p', { className: 'parts-waiting' }, layout.notSized),
-    element('p', { className: 'parts-failure' }),
+    element('p', { id: kFailure, className: 'parts-failure' }),
     scroller,
     element('ul', { className: 'parts-notes' }),
     element('p', { className: 'parts-help' }, layout.breaksHelp),

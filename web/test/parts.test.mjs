@@ -325,6 +325,10 @@ describe(`the Parts panel in ${browserName}`, () => {
       assert.equal(`kvgsize: ${shown.failure}`, run.stderr.split('\n')[0], JSON.stringify(inputs));
       assert.deepEqual([shown.rows, shown.ideal, shown.accuracy, shown.tableShown, shown.waiting], [[], null, null, false, null]);
       assert.doesNotMatch(shown.text, /inf|nan/i);
+      // A screen reader hears why with each of the panel's boxes.
+      const described = await page.$$eval('#PartsPanel input', (boxes) =>
+        boxes.map((box) => document.getElementById(box.getAttribute('aria-describedby'))?.textContent));
+      assert.deepEqual(new Set(described), new Set([shown.failure]));
       // The window's own warning for the same inputs says the same.
       if (Object.keys(inputs).length === 0) {
         await page.click('#Calc1Btn');
