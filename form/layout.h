@@ -223,9 +223,8 @@ struct MenuItem {
 };
 inline constexpr MenuItem kMnuEquationsItem{"mnuEquationsItem", "&Equations"};
 inline constexpr MenuItem kMnuHelpItem{"mnuHelpItem", "&Help"};
-inline constexpr std::array<const MenuItem*, 2> kMenu = {&kMnuEquationsItem, &kMnuHelpItem};
-// The window's third item, after Help: it opens the modeless Parts window.
-// kMenu keeps the two items every edition's menu bar starts with.
+// The third item, after Help, opens the Parts window or the page's Parts panel.
 inline constexpr MenuItem kMnuPartsItem{"mnuPartsItem", "&Parts"};
+inline constexpr std::array<const MenuItem*, 3> kMenu = {&kMnuEquationsItem, &kMnuHelpItem, &kMnuPartsItem};
 
 }  // namespace kvg::form

@@ -1,6 +1,9 @@
-// The wording of the Parts window beside its table: the title, the inputs
-// with their captions and texts at start, the headings, the budget's lines
-// and the table as copied text, for every edition that shows the table.
+// The wording around the Parts table, for the page's panel and the window
+// alike: the title, the inputs with their captions, the request field each
+// fills and its text at start, the headings, the budget's lines and the
+// table as copied text.
+//   kInputs[kTolerance] is PartsToleranceTxt, "Tolerance (%):", key
+//   "tolerance", filling PartsRequest::Tolerance, "1" until another is typed.
 //   Heading(kColumns[4], " ") is "Max Current (mA)"; with "\n" the unit
 //   stands on a line of its own; Heading(kColumns[0], " ") is "Series".
 //   BudgetLine(kAccuracyColumns[2], "0.225") is "Drift (%): 0.225".
@@ -21,25 +24,37 @@
 namespace kvg::form::parts {
 
 inline constexpr std::string_view kWindowName = "PartsWindow";
-inline constexpr std::string_view kWindowTitle = "Parts";
+inline constexpr std::string_view kPanelName = "PartsPanel";
+inline constexpr std::string_view kTitle = "Parts";
+inline constexpr std::string_view kTableCaption = "Nearest values below and above the ideal sense resistor";
+inline constexpr std::string_view kInputsCaption = "Part and Conditions";
+inline constexpr std::string_view kClose = "Close";
 
 struct Input {
-  std::string_view name;
+  std::string_view name;                  // the control's name
+  std::string_view key;                   // the page's key for it: "tolerance"
   std::string_view caption;
-  std::string_view accessibleName;  // the caption without its colon
-  std::string_view start;           // the text at start: the core's default
-  std::string_view placeholder = {};  // what an empty box says it stands for
+  std::string_view accessibleName;        // the caption without its colon
+  std::string_view PartsRequest::*field;  // where its text goes
+  std::string_view start;                 // the text at start: the sizing's default for the field
+  bool numeric = true;                    // one number, not a list
+  std::string_view placeholder = {};      // what an empty box says it stands for
 };
 
 enum InputIndex : std::size_t { kPeak, kTolerance, kTcr, kTmin, kTmax, kStock, kInputCount };
 inline constexpr PartsRequest kDefaults{};
 inline constexpr std::array<Input, kInputCount> kInputs = {{
-    {"PartsPeakTxt", "Peak Current (mA):", "Peak Current (mA)", kDefaults.Peak, "the maximum current"},
-    {"PartsToleranceTxt", "Tolerance (%):", "Tolerance (%)", kDefaults.Tolerance},
-    {"PartsTcrTxt", "TCR (ppm/C):", "TCR (ppm/C)", kDefaults.Tcr},
-    {"PartsTminTxt", "Lowest Temperature (C):", "Lowest Temperature (C)", kDefaults.Tmin},
-    {"PartsTmaxTxt", "Highest Temperature (C):", "Highest Temperature (C)", kDefaults.Tmax},
-    {"PartsStockTxt", "Stock (mOhm):", "Stock (mOhm)", kDefaults.Stock, "250, 270, 300"},
+    {"PartsPeakTxt", "peak", "Peak Current (mA):", "Peak Current (mA)", &PartsRequest::Peak, kDefaults.Peak, true,
+     "the maximum current"},
+    {"PartsToleranceTxt", "tolerance", "Tolerance (%):", "Tolerance (%)", &PartsRequest::Tolerance,
+     kDefaults.Tolerance},
+    {"PartsTcrTxt", "tcr", "TCR (ppm/C):", "TCR (ppm/C)", &PartsRequest::Tcr, kDefaults.Tcr},
+    {"PartsTminTxt", "tmin", "Lowest Temperature (C):", "Lowest Temperature (C)", &PartsRequest::Tmin,
+     kDefaults.Tmin},
+    {"PartsTmaxTxt", "tmax", "Highest Temperature (C):", "Highest Temperature (C)", &PartsRequest::Tmax,
+     kDefaults.Tmax},
+    {"PartsStockTxt", "stock", "Stock (mOhm, separated by commas):", "Stock (mOhm, separated by commas)",
+     &PartsRequest::Stock, kDefaults.Stock, false, "250, 270, 300"},
 }};
 
 // The series shown: every one, or the one chosen.
@@ -59,7 +74,7 @@ inline constexpr std::string_view kCopyCaption = "&Copy";
 inline constexpr std::string_view kCopyDescription = "Copies the table as tab-separated text";
 
 inline constexpr std::string_view kBudgetName = "PartsBudgetFrame";
-inline constexpr std::string_view kBudgetHeading = "Accuracy Budget";
+inline constexpr std::string_view kAccuracyCaption = "Accuracy Budget";
 // The budget's computed figures; tolerance and TCR are the inputs above.
 struct BudgetFigure {
   std::string_view key;

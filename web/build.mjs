@@ -48,7 +48,7 @@ const script = bundled.outputFiles[0].text.replaceAll('</script', '<\\/script');
 
 const read = (file) => readFileSync(file, 'utf8');
 const form = JSON.parse(read(join(options.form, 'form.json')));
-const style = read(join(options.form, 'window.css')) + read(join(here, 'page.css'));
+const style = read(join(options.form, 'window.css')) + read(join(here, 'page.css')) + read(join(here, 'parts.css'));
 const page = read(join(here, 'index.html'))
   .replaceAll('<!-- title -->', form.title)
   .replace('<!-- style -->', () => style)

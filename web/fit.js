@@ -17,7 +17,9 @@ export function fitWindow() {
 
 export function keepFitted() {
   fitWindow();
-  addEventListener('resize', fitWindow);
+  // The page's width, not the browser's: a scroll bar that comes or goes
+  // with the content below the window changes it too.
+  new ResizeObserver(() => fitWindow()).observe(document.documentElement);
   // Print lays the page out afresh at paper width; the print style sizes it.
   addEventListener('beforeprint', () => {
     document.getElementById('Form1').style.transform = '';

@@ -17,6 +17,7 @@ import {
   textOf,
 } from './controls.js';
 import { keepFitted } from './fit.js';
+import { kPartsItem, openParts, refreshParts, startParts } from './parts.js';
 
 const announcer = () => document.getElementById('announcer');
 
@@ -38,6 +39,7 @@ async function show(result) {
   describeChart(result.chartDescription);
   if (result.stopped) return;
   for (const [name, text] of result.writes) setText(name, text);
+  refreshParts();
   if (result.markerSlot !== null) showMarker(result.markerSlot);
   if (result.barWidthTwips !== null) showBar(result);
   announce(result.announcement);
@@ -76,6 +78,15 @@ function openBox(item) {
   showMessage({ title: box.title, text: box.text, icon: 'information' });
 }
 
+// Equations and Help open their boxes; Parts opens its panel beside the window.
+function menuCommand(item) {
+  if (item === kPartsItem) {
+    if (!messageOpen()) openParts();
+  } else {
+    openBox(item);
+  }
+}
+
 // Alt+Shift+letter: plain Alt+E and Alt+H belong to the browsers' own menus.
 function onKey(event) {
   if (!event.altKey || !event.shiftKey || event.ctrlKey || event.metaKey) return;
@@ -83,7 +94,7 @@ function onKey(event) {
     const key = byName(item.name).dataset.accessKey;
     if (event.code === `Key${key}`) {
       event.preventDefault();
-      openBox(item.name);
+      menuCommand(item.name);
     }
   }
 }
@@ -94,10 +105,12 @@ function start() {
   keepFitted();
   byName('Calc1Btn').addEventListener('click', calc1Click);
   byName('Calc2Btn').addEventListener('click', calc2Click);
-  for (const item of form.menu) byName(item.name).addEventListener('click', () => openBox(item.name));
+  for (const item of form.menu) byName(item.name).addEventListener('click', () => menuCommand(item.name));
   document.addEventListener('keydown', onKey);
   byName('ImaxTxt').focus();
   corePromise = loadCore();
+  // The panel is built before the page says it is ready.
+  startParts(corePromise);
   corePromise.then(
     () => {
       document.documentElement.dataset.ready = 'true';

@@ -1,5 +1,7 @@
-// Writes a PNG of the page as it opens, or after a calculation:
+// Writes a PNG of the page as it opens, or after a calculation, of the
+// window alone, or of the Parts panel for the inputs:
 //   node web/screenshot.mjs PAGE OUT.png [--browser firefox] [--scale 2] [--width N] [--calc CURRENT CAPACITY]
+//                           [--window | --parts]
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { launch } from './test/browsers.mjs';
@@ -13,6 +15,7 @@ const { values, positionals } = parseArgs({
     height: { type: 'string', default: '680' },
     calc: { type: 'boolean', default: false },
     window: { type: 'boolean', default: false },
+    parts: { type: 'boolean', default: false },
   },
 });
 const [pagePath, out, current, capacity] = positionals;
@@ -30,7 +33,11 @@ try {
     await page.click('#Calc1Btn');
     await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
   }
-  const target = values.window ? await page.$('#Form1') : page;
+  if (values.parts) {
+    await page.click('#mnuPartsItem');
+    await page.waitForFunction(() => document.getElementById('PartsPanel')?.hidden === false);
+  }
+  const target = values.window ? await page.$('#Form1') : values.parts ? await page.$('#PartsPanel') : page;
   await target.screenshot({ path: out });
 } finally {
   await browser.close();

@@ -50,7 +50,7 @@ std::optional<QPoint> PlaceBeside(const QRect& calculator, const QSize& size, co
 PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QWidget* parent)
     : QDialog(parent), current_(current), capacity_(capacity) {
   setObjectName(FormText(parts::kWindowName));
-  setWindowTitle(FormText(parts::kWindowTitle));
+  setWindowTitle(FormText(parts::kTitle));
   setModal(false);
   setSizeGripEnabled(true);
 
@@ -119,7 +119,7 @@ QFormLayout* PartsWindow::buildInputs() {
 }
 
 QGroupBox* PartsWindow::buildBudget() {
-  PartsBudgetFrame = new QGroupBox(FormText(parts::kBudgetHeading), this);
+  PartsBudgetFrame = new QGroupBox(FormText(parts::kAccuracyCaption), this);
   PartsBudgetFrame->setObjectName(FormText(parts::kBudgetName));
   auto* figures = new QVBoxLayout(PartsBudgetFrame);
   for (std::size_t i = 0; i < budget_.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/json_text.h"
+#include "form/parts_texts.h"
 
 namespace kvg {
 
@@ -108,6 +109,12 @@ std::string PartsLayoutJson() {
       {"idealResistorCaption", parts::kIdealResistorCaption},
       {"breaksHelp", parts::kBreaksHelp},
       {"accuracyHelp", parts::kAccuracyHelp},
+      {"title", parts::kTitle},
+      {"tableCaption", parts::kTableCaption},
+      {"accuracyCaption", parts::kAccuracyCaption},
+      {"inputsCaption", parts::kInputsCaption},
+      {"notSized", parts::kNothingToSize},
+      {"close", parts::kClose},
   };
   for (const auto& [key, text] : texts) {
     json.append(",\"").append(key).append("\":");
@@ -117,7 +124,19 @@ std::string PartsLayoutJson() {
   std::vector<std::string_view> series;
   for (const Series one : kAllSeries) series.push_back(SeriesName(one));
   AppendStrings(json, series);
-  json += '}';
+  json.append(",\"inputs\":[");
+  for (const parts::Input& input : parts::kInputs) {
+    json.append(json.back() == '[' ? "{\"name\":" : ",{\"name\":");
+    form::AppendJsonString(json, input.name);
+    json.append(",\"key\":");
+    form::AppendJsonString(json, input.key);
+    json.append(",\"caption\":");
+    form::AppendJsonString(json, input.caption);
+    json.append(",\"default\":");
+    form::AppendJsonString(json, input.start);
+    json.append(",\"numeric\":").append(input.numeric ? "true" : "false").append("}");
+  }
+  json += "]}";
   return json;
 }
 

@@ -20,7 +20,8 @@ void WriteRecordJson(const form::CommandRecord& record, std::string& json);
 // "E24","side":"below","cells":[["Resistor","270"],...]},...],"accuracy":
 // [["Drift","0.225"],...],"notes":[...],"failure":""}.
 void WritePartsJson(const form::parts::PartsTable& table, std::string& json);
-// Its columns, captions and help texts, for the page to lay out the table.
+// Its columns, captions, help texts and the inputs beside it (name, key,
+// caption, default), for the page to lay out the panel.
 std::string PartsLayoutJson();
 
 }  // namespace kvg

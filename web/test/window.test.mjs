@@ -171,7 +171,7 @@ describe(`the window in ${browserName}`, () => {
     for (const [name, hidden, disabled] of states) assert.ok(hidden && disabled, `${name} is hidden and disabled`);
     assert.equal(await page.$eval('#SnsRtxt', (box) => box.readOnly), true);
     // The toolkit's bound on a text box, as the desktop window has it.
-    assert.deepEqual(await page.$$eval('input', (boxes) => boxes.map((box) => box.maxLength)), [32767, 32767, 32767]);
+    assert.deepEqual(await page.$$eval('#Form1 input', (boxes) => boxes.map((box) => box.maxLength)), [32767, 32767, 32767]);
     assert.deepEqual(
       await page.$$eval('#PreSclrComb option', (items) => items.map((item) => item.text)),
       ['1', '2', '4', '8', '16', '32', '64', '128'],
@@ -231,7 +231,7 @@ describe(`the window in ${browserName}`, () => {
     const page = await openPage(browser);
     await calculate(page, '100', '1000');
     const before = await snapshot(page);
-    for (const item of form.menu) {
+    for (const item of form.menu.filter((item) => item.name in form.boxes)) {
       for (const close of ['click', 'Escape']) {
         await page.click(`#${item.name}`);
         const box = await waitForBox(page);

@@ -306,4 +306,19 @@ describe('sizeParts', () => {
     assert.equal(failed.failure, core.sizeIdeal('0.0', '1000', X1, X2).failure);
     assert.equal(core.sizeParts({ current: '100', capacity: '1000', tolerance: 'abc' }).sized, false);
   });
+
+  test('the inputs beside the table start at the defaults the sizing takes, and each key reaches it', () => {
+    const { inputs } = core.partsLayout();
+    assert.deepEqual(inputs.map((input) => [input.name, input.key, input.default, input.numeric]), [
+      ['PartsPeakTxt', 'peak', '', true], ['PartsToleranceTxt', 'tolerance', '1', true],
+      ['PartsTcrTxt', 'tcr', '50', true], ['PartsTminTxt', 'tmin', '-20', true],
+      ['PartsTmaxTxt', 'tmax', '60', true], ['PartsStockTxt', 'stock', '', false],
+    ]);
+    const sized = (values) => JSON.stringify(core.sizeParts({ current: '100', capacity: '1000', ...values }));
+    const defaults = Object.fromEntries(inputs.map((input) => [input.key, input.default]));
+    assert.equal(sized(defaults), sized({}));
+    // A new value under each key changes the table.
+    for (const input of inputs) assert.notEqual(sized({ ...defaults, [input.key]: '1000' }), sized(defaults), input.key);
+    for (const input of inputs) assert.ok(input.caption.endsWith(':'), input.caption);
+  });
 });

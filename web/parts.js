@@ -1,0 +1,221 @@
+// The Parts panel: the real resistors for the window's inputs, as the core
+// tabulates them, below the window. It reads the window's two inputs and
+// never writes a control of the window; it follows every keystroke in them
+// and in its own inputs while it is open. Every caption and text in it is
+// the core's.
+//   startParts(corePromise); then the menu item's command is openParts.
+import { byName, textOf } from './controls.js';
+
+export const kPartsItem = 'mnuPartsItem';
+const kPanel = 'PartsPanel';
+const kWindowInputs = ['ImaxTxt', 'BattCapTxt'];
+const kRowHeads = ['Series', 'Side'];
+const kFailure = 'PartsFailure';
+
+let core = null;
+let layout = null;
+let ready = null;
+// Values given before the panel exists, by key.
+let pending = new Map();
+
+const panel = () => byName(kPanel);
+const element = (tag, properties = {}, ...children) => {
+  const made = Object.assign(document.createElement(tag), properties);
+  made.append(...children);
+  return made;
+};
+const isOpen = () => panel()?.hidden === false;
+
+function inputField(input) {
+  const box = element('input', {
+    id: input.name,
+    type: 'text',
+    value: input.default,
+    autocomplete: 'off',
+    spellcheck: false,
+    className: 'parts-textbox',
+  });
+  // The window's bound on a text box holds for these too.
+  box.maxLength = byName(kWindowInputs[0]).maxLength;
+  box.dataset.key = input.key;
+  // Read with the box, why nothing is sized; no live region repeats it at every keystroke.
+  box.setAttribute('aria-describedby', kFailure);
+  if (input.numeric) box.inputMode = 'decimal';
+  return element('div', { className: 'parts-field' }, element('label', { htmlFor: input.name }, input.caption), box);
+}
+
+function header(column) {
+  const cell = element('th', { scope: 'col' }, column.caption);
+  if (column.unit !== '') cell.append(' ', element('span', { className: 'parts-unit' }, `(${column.unit})`));
+  return cell;
+}
+
+// The panel is a named region after the window, with the inputs, the
+// candidates' table, the notes, the accuracy budget and the help texts.
+function build() {
+  const heading = element('h2', { id: 'PartsHeading', tabIndex: -1 }, layout.title);
+  const close = element('button', { id: 'PartsCloseBtn', type: 'button', className: 'parts-close' }, layout.close);
+  close.addEventListener('click', closeParts);
+  const inputs = element('fieldset', { className: 'parts-inputs' }, element('legend', {}, layout.inputsCaption),
+    ...layout.inputs.map(inputField));
+  const table = element('table', { id: 'PartsTable' },
+    element('caption', { id: 'PartsTableCaption' }, layout.tableCaption),
+    element('thead', {}, element('tr', {}, ...layout.columns.map(header))),
+    element('tbody'));
+  const scroller = element('div', { className: 'parts-scroll', tabIndex: 0 }, table);
+  // Narrow screens scroll the table sideways; the scroller takes a Tab stop for that.
+  scroller.setAttribute('role', 'region');
+  scroller.setAttribute('aria-labelledby', 'PartsTableCaption');
+  const budget = element('dl', { className: 'parts-budget' }, ...layout.accuracyColumns.map((column) => {
+    const value = element('dd');
+    value.dataset.field = column.key;
+    const term = column.unit === '' ? column.caption : `${column.caption} (${column.unit})`;
+    return element('div', {}, element('dt', {}, term), value);
+  }));
+  const ideal = element('span');
+  ideal.dataset.field = 'IdealResistor';
+  const section = element('section', { id: kPanel, className: 'parts', hidden: true },
+    element('div', { className: 'parts-head' }, heading, close),
+    inputs,
+    element('p', { className: 'parts-ideal' }, layout.idealResistorCaption, ideal),
+    element('p', { className: 'parts-waiting' }, layout.notSized),
+    element('p', { id: kFailure, className: 'parts-failure' }),
+    scroller,
+    element('ul', { className: 'parts-notes' }),
+    element('p', { className: 'parts-help' }, layout.breaksHelp),
+    element('section', { className: 'parts-accuracy' },
+      element('h3', { id: 'PartsAccuracyHeading' }, layout.accuracyCaption), budget,
+      element('p', { className: 'parts-help' }, layout.accuracyHelp)));
+  section.setAttribute('aria-labelledby', 'PartsHeading');
+  section.querySelector('.parts-accuracy').setAttribute('aria-labelledby', 'PartsAccuracyHeading');
+  section.addEventListener('input', refresh);
+  section.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && !event.defaultPrevented) {
+      event.preventDefault();
+      closeParts();
+    }
+  });
+  document.querySelector('.stage').after(section);
+  const item = byName(kPartsItem);
+  item.setAttribute('aria-controls', kPanel);
+  setPartsInputs(pending);
+  pending = new Map();
+}
+
+const show = (selector, shown) => {
+  panel().querySelector(selector).hidden = !shown;
+};
+
+// Draws one table from the core; a failed or stopped sizing leaves no figure
+// of an earlier one standing.
+function render(table) {
+  const root = panel();
+  show('.parts-ideal', table.sized);
+  show('.parts-scroll', table.sized && table.rows.length > 0);
+  show('.parts-accuracy', table.sized);
+  show('.parts-waiting', !table.sized && table.failure === '');
+  show('.parts-failure', table.failure !== '');
+  root.querySelector('.parts-failure').textContent = table.failure;
+  root.querySelector('[data-field="IdealResistor"]').textContent = table.idealResistor;
+  root.querySelector('#PartsTable tbody').replaceChildren(...table.rows.map((row) => {
+    const line = element('tr');
+    line.dataset.series = row.series;
+    line.dataset.side = row.side;
+    for (const [key, text] of row.cells) {
+      // A row is named by its series and side together: "E24 below".
+      const cell = element(kRowHeads.includes(key) ? 'th' : 'td', {}, text);
+      if (cell.tagName === 'TH') cell.scope = 'row';
+      cell.dataset.field = key;
+      if (/^-?\d/.test(text)) cell.className = 'parts-number';
+      line.append(cell);
+    }
+    if (row.cells.some(([key, text]) => key === 'Fits' && text === 'no')) line.className = 'parts-breaks';
+    return line;
+  }));
+  for (const [key, text] of table.accuracy) root.querySelector(`.parts-budget [data-field="${key}"]`).textContent = text;
+  if (!table.sized) for (const value of root.querySelectorAll('.parts-budget dd')) value.textContent = '';
+  root.querySelector('.parts-notes').replaceChildren(...table.notes.map((note) => element('li', {}, note)));
+  show('.parts-notes', table.notes.length > 0);
+}
+
+// Also run after the window's commands: the second one writes ImaxTxt back.
+export function refreshParts() {
+  refresh();
+}
+
+function refresh() {
+  if (!core || !isOpen()) return;
+  const request = { current: textOf('ImaxTxt'), capacity: textOf('BattCapTxt'), ...partsInputs() };
+  let table;
+  try {
+    table = core.sizeParts(request);
+  } catch (error) {
+    table = { sized: false, idealResistor: '', rows: [], accuracy: [], notes: [],
+      failure: `The calculation could not be run: ${error.message ?? error}` };
+  }
+  render(table);
+}
+
+// Opens the panel, or goes to it when it is open already; the heading takes
+// the focus, so a screen reader says where it is.
+export async function openParts() {
+  await ready;
+  const section = panel();
+  if (!section) return;
+  section.hidden = false;
+  byName(kPartsItem).setAttribute('aria-expanded', 'true');
+  refresh();
+  section.querySelector('h2').focus();
+}
+
+export function closeParts() {
+  const section = panel();
+  if (!section || section.hidden) return;
+  section.hidden = true;
+  byName(kPartsItem).setAttribute('aria-expanded', 'false');
+  byName(kPartsItem).focus();
+}
+
+// The panel's inputs under their short keys: { peak: '', tolerance: '1', ... }.
+export function partsInputs() {
+  const section = panel();
+  if (!section) return Object.fromEntries(pending);
+  return Object.fromEntries([...section.querySelectorAll('input[data-key]')].map((box) => [box.dataset.key, box.value]));
+}
+
+// Takes the values of its own keys from an object, a Map or URLSearchParams
+// and shows the table for them; true when it took any. Values given before
+// the core is there are kept until the panel is built, and count as taken
+// then.
+export function setPartsInputs(values) {
+  const entries = values instanceof Map || values instanceof URLSearchParams ? [...values] : Object.entries(values);
+  const section = panel();
+  if (!section) {
+    for (const [key, value] of entries) pending.set(key, String(value));
+    return false;
+  }
+  let taken = false;
+  for (const [key, value] of entries) {
+    const box = section.querySelector(`input[data-key="${CSS.escape(key)}"]`);
+    if (!box) continue;
+    box.value = String(value);
+    taken = true;
+  }
+  if (taken) refresh();
+  return taken;
+}
+
+export function startParts(corePromise) {
+  const item = byName(kPartsItem);
+  item.setAttribute('aria-expanded', 'false');
+  for (const name of kWindowInputs) byName(name).addEventListener('input', refresh);
+  ready = corePromise.then(
+    (loaded) => {
+      core = loaded;
+      layout = core.partsLayout();
+      build();
+    },
+    // The page reports a core that does not load; the panel stays away.
+    () => {},
+  );
+}

@@ -1,0 +1,393 @@
+// The Parts panel: opened from the menu bar by mouse and keyboard, the same
+// candidates and figures as kvgsize parts, cell by cell, following the
+// inputs as they are typed, failing as the window's sizing fails, read by a
+// screen reader as a table, at a phone's width and on paper.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { after, before, describe, test } from 'node:test';
+import {
+  assertNoPageErrors,
+  browserName,
+  calculate,
+  closeBox,
+  openPage,
+  snapshot,
+  startBrowser,
+  typeInto,
+  waitForBox,
+} from './page.mjs';
+
+const kvgsize = process.env.KVGSIZE ?? 'build/cli/kvgsize';
+
+let browser;
+before(async () => {
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+const panelOpen = (page) => page.$eval('#PartsPanel', (panel) => !panel.hidden);
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+async function openParts(page) {
+  await page.click('#mnuPartsItem');
+  await page.waitForFunction(() => document.getElementById('PartsPanel')?.hidden === false);
+}
+
+async function altShift(page, key) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press(`Key${key}`);
+  await page.keyboard.up('Shift');
+  await page.keyboard.up('Alt');
+}
+
+// The panel's inputs by key, as kvgsize's options take them.
+function options({ peak, stock, tolerance, tcr, tmin = '-20', tmax = '60' } = {}) {
+  const out = [];
+  if (peak) out.push('--peak', peak);
+  if (stock) out.push('--stock', stock);
+  if (tolerance) out.push('--tolerance', tolerance);
+  if (tcr) out.push('--tcr', tcr);
+  out.push('--temperature', `${tmin}:${tmax}`);
+  return out;
+}
+
+function kvgsizeParts(args) {
+  const plain = spawnSync(kvgsize, ['parts', ...args], { encoding: 'utf8' });
+  const json = spawnSync(kvgsize, ['--json', 'parts', ...args], { encoding: 'utf8' });
+  assert.equal(plain.status, 0, plain.stderr);
+  return { plain: plain.stdout.split('\n'), json: JSON.parse(json.stdout) };
+}
+
+// Everything the panel shows, read in one step.
+function shownParts(page) {
+  return page.evaluate(() => {
+    const panel = document.getElementById('PartsPanel');
+    const drawn = (selector) => {
+      const el = panel.querySelector(selector);
+      return el && !el.hidden ? el.textContent : null;
+    };
+    return {
+      ideal: drawn('.parts-ideal'),
+      idealField: panel.querySelector('[data-field="IdealResistor"]').textContent,
+      failure: drawn('.parts-failure'),
+      waiting: drawn('.parts-waiting'),
+      tableShown: !panel.querySelector('.parts-scroll').hidden,
+      rows: [...panel.querySelectorAll('#PartsTable tbody tr')].map((row) => ({
+        series: row.dataset.series,
+        side: row.dataset.side,
+        cells: [...row.cells].map((cell) => [cell.dataset.field, cell.textContent]),
+      })),
+      accuracy: panel.querySelector('.parts-accuracy').hidden
+        ? null
+        : [...panel.querySelectorAll('.parts-budget div')].map((item) => [
+            item.querySelector('dd').dataset.field,
+            item.querySelector('dt').textContent,
+            item.querySelector('dd').textContent,
+          ]),
+      notes: drawn('.parts-notes') === null ? [] : [...panel.querySelectorAll('.parts-notes li')].map((li) => li.textContent),
+      text: panel.innerText,
+    };
+  });
+}
+
+// A candidate's figure in kvgsize's JSON, as its plain output writes it.
+function jsonFigure(key, value) {
+  if (key === 'Fits') return value ? 'yes' : 'no';
+  if (key === 'Breaks') return value.length === 0 ? '-' : value;
+  if (value === null) return '-';
+  return value;
+}
+
+// The page's table, figure by figure, is kvgsize's for the same inputs.
+function assertAsKvgsize(shown, { plain, json }) {
+  assert.equal(shown.ideal, plain[0]);
+  assert.equal(Number(shown.idealField), json.IdealResistor);
+  const plainRows = plain.filter((line) => /^(E\d+|stock)\s/.test(line));
+  assert.equal(shown.rows.length, json.Candidates.length);
+  assert.equal(plainRows.length, json.Candidates.length);
+  shown.rows.forEach((row, i) => {
+    const candidate = json.Candidates[i];
+    assert.deepEqual([row.series, row.side], [candidate.Series, candidate.Side]);
+    // Every JSON key has its cell, and nothing else does.
+    assert.deepEqual(row.cells.map(([key]) => key).sort(), Object.keys(candidate).sort());
+    // The plain row's words; the breaks, last, may hold blanks.
+    const words = plainRows[i].trim().split(/\s+/);
+    const texts = [...words.slice(0, row.cells.length - 1), words.slice(row.cells.length - 1).join(' ')];
+    for (const [j, [key, text]] of row.cells.entries()) {
+      assert.equal(text, texts[j], `${row.series} ${row.side} ${key}`);
+      const figure = jsonFigure(key, candidate[key]);
+      if (typeof figure === 'number') assert.equal(Number(text), figure, `${row.series} ${row.side} ${key}`);
+      else if (Array.isArray(figure)) for (const what of figure) assert.match(text, new RegExp(what), key);
+      else assert.equal(text, figure, `${row.series} ${row.side} ${key}`);
+    }
+  });
+  for (const [key, term, value] of shown.accuracy) {
+    assert.equal(Number(value), json.Accuracy[key], key);
+    assert.ok(plain.includes(`${term}: ${value}`), `${term}: ${value}`);
+  }
+  assert.deepEqual(Object.keys(json.Accuracy).sort(), shown.accuracy.map(([key]) => key).sort());
+  for (const note of shown.notes) assert.ok(plain.includes(note), note);
+  assert.doesNotMatch(shown.text, /inf|nan/i);
+}
+
+// Types into the panel's inputs by key.
+async function typeParts(page, values) {
+  const names = { peak: 'PartsPeakTxt', tolerance: 'PartsToleranceTxt', tcr: 'PartsTcrTxt', tmin: 'PartsTminTxt',
+    tmax: 'PartsTmaxTxt', stock: 'PartsStockTxt' };
+  for (const [key, text] of Object.entries(values)) await typeInto(page, names[key], text);
+}
+
+describe(`the Parts panel in ${browserName}`, () => {
+  test('opens by click and by Alt+Shift+P below the window, which stays as it was; Escape closes it', async () => {
+    const page = await openPage(browser);
+    // Each part of the window from its corner: a scroll bar that comes with
+    // the panel may move the whole window, but nothing in it.
+    const layout = () =>
+      page.evaluate(() => {
+        const corner = document.getElementById('Form1').getBoundingClientRect();
+        return [...document.querySelectorAll('#Form1 [id]')]
+          .filter((el) => el.getClientRects().length > 0)
+          .map((el) => {
+            const r = el.getBoundingClientRect();
+            return [el.id, r.left - corner.left, r.top - corner.top, r.width, r.height];
+          });
+      });
+    const closed = await layout();
+    assert.equal(await panelOpen(page), false);
+    const item = await page.$eval('#mnuPartsItem', (el) => [el.textContent, el.getAttribute('aria-expanded'),
+      el.getAttribute('aria-keyshortcuts'), el.getAttribute('aria-controls')]);
+    assert.deepEqual(item, ['Parts', 'false', 'Alt+Shift+P', 'PartsPanel']);
+    // The menu bar's order: Parts after Help.
+    assert.deepEqual(await page.$$eval('[role="menubar"] button', (all) => all.map((b) => b.id)),
+      ['mnuEquationsItem', 'mnuHelpItem', 'mnuPartsItem']);
+
+    await openParts(page);
+    assert.equal(await focused(page), 'PartsHeading');
+    assert.equal(await page.$eval('#mnuPartsItem', (el) => el.getAttribute('aria-expanded')), 'true');
+    assert.deepEqual(await layout(), closed);
+    const [windowBottom, panelTop] = await page.evaluate(() => [
+      document.getElementById('Form1').getBoundingClientRect().bottom,
+      document.getElementById('PartsPanel').getBoundingClientRect().top,
+    ]);
+    assert.ok(panelTop >= windowBottom, `panel at ${panelTop}, window ends at ${windowBottom}`);
+    // Tab walks into the panel's inputs; Escape there closes it.
+    const order = [];
+    for (let i = 0; i < 2; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await focused(page));
+    }
+    assert.deepEqual(order, ['PartsCloseBtn', 'PartsPeakTxt']);
+    await page.keyboard.press('Escape');
+    assert.equal(await panelOpen(page), false);
+    assert.equal(await focused(page), 'mnuPartsItem');
+    assert.equal(await page.$eval('#mnuPartsItem', (el) => el.getAttribute('aria-expanded')), 'false');
+
+    await page.focus('#BattCapTxt');
+    await altShift(page, 'P');
+    await page.waitForFunction(() => document.getElementById('PartsPanel').hidden === false);
+    assert.equal(await focused(page), 'PartsHeading');
+    // With the panel open, Tab from the window's last control reaches it.
+    await page.focus('#Calc1Btn');
+    await page.keyboard.press('Tab');
+    assert.ok((await page.evaluate(() => document.getElementById('PartsPanel').contains(document.activeElement))),
+      `Tab went to ${await focused(page)}`);
+    await page.focus('#PartsTcrTxt');
+    await page.keyboard.press('Escape');
+    assert.equal(await panelOpen(page), false);
+    assert.equal(await focused(page), 'mnuPartsItem');
+    // The boxes still open from their keys while the panel is there.
+    await openParts(page);
+    await altShift(page, 'H');
+    await waitForBox(page);
+    await closeBox(page);
+    assert.equal(await panelOpen(page), true);
+    await page.click('#PartsCloseBtn');
+    assert.equal(await panelOpen(page), false);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  test('shows the candidates of kvgsize parts 100 1000 cell by cell, as a table a screen reader reads', async () => {
+    const page = await openPage(browser);
+    await typeInto(page, 'ImaxTxt', '100');
+    await typeInto(page, 'BattCapTxt', '1000');
+    await openParts(page);
+    const shown = await shownParts(page);
+    assertAsKvgsize(shown, kvgsizeParts(['100', '1000']));
+    assert.deepEqual(shown.rows.map((row) => `${row.series} ${row.side}`), ['E24 below', 'E24 above', 'E48 below',
+      'E48 above', 'E96 below', 'E96 above', 'E192 below', 'E192 above']);
+    assert.equal(shown.rows[1].cells.find(([key]) => key === 'Breaks')[1], 'register too small');
+    assert.equal(shown.failure, null);
+
+    const reading = await page.evaluate(() => {
+      const table = document.getElementById('PartsTable');
+      return {
+        caption: table.caption.textContent,
+        headers: [...table.tHead.rows[0].cells].map((th) => [th.tagName, th.scope, th.textContent]),
+        rowHeaders: [...table.tBodies[0].rows].map((row) => [...row.cells].slice(0, 3).map((cell) => `${cell.tagName} ${cell.scope}`)),
+        region: document.getElementById('PartsPanel').getAttribute('aria-labelledby'),
+        heading: document.getElementById('PartsHeading').textContent,
+        labels: [...document.querySelectorAll('#PartsPanel input')].map((box) => [box.id, box.labels[0]?.textContent,
+          box.inputMode, box.value]),
+        styled: document.querySelectorAll('#PartsPanel[style], #PartsPanel [style]').length,
+        live: document.querySelectorAll('#PartsPanel [aria-live], #PartsPanel [role="status"], #PartsPanel [role="alert"]').length,
+      };
+    });
+    assert.ok(reading.caption.length > 0);
+    assert.equal(reading.headers.length, shown.rows[0].cells.length);
+    for (const [tag, scope] of reading.headers) assert.deepEqual([tag, scope], ['TH', 'col']);
+    assert.ok(reading.headers.some(([, , text]) => text === 'Resistor (mOhm)'), JSON.stringify(reading.headers));
+    // Each row is named by its series and side.
+    for (const header of reading.rowHeaders) assert.deepEqual(header, ['TH row', 'TH row', 'TD ']);
+    assert.equal(reading.region, 'PartsHeading');
+    assert.equal(reading.heading, 'Parts');
+    assert.deepEqual(reading.labels.map(([id, , mode, value]) => [id, mode, value]), [
+      ['PartsPeakTxt', 'decimal', ''], ['PartsToleranceTxt', 'decimal', '1'], ['PartsTcrTxt', 'decimal', '50'],
+      ['PartsTminTxt', 'decimal', '-20'], ['PartsTmaxTxt', 'decimal', '60'], ['PartsStockTxt', '', ''],
+    ]);
+    for (const [id, label] of reading.labels) assert.ok(label?.length > 0, `${id} has a label`);
+    // Each keystroke redraws the table; nothing of it is spoken unasked.
+    assert.equal(reading.styled, 0);
+    assert.equal(reading.live, 0);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  test('follows the inputs as they are typed, and never writes the window', async () => {
+    const page = await openPage(browser);
+    await openParts(page);
+    // Before the window has its inputs, the panel says what it waits for.
+    const empty = await shownParts(page);
+    assert.ok(empty.waiting?.length > 0);
+    assert.deepEqual([empty.rows, empty.ideal, empty.accuracy, empty.failure], [[], null, null, null]);
+    await typeInto(page, 'ImaxTxt', '200');
+    await typeInto(page, 'BattCapTxt', '1000');
+    const window = await snapshot(page);
+    assertAsKvgsize(await shownParts(page), kvgsizeParts(['200', '1000']));
+
+    const cases = [
+      { peak: '150', tolerance: '2', tcr: '100', tmin: '-40', tmax: '85' },
+      // A stock list with nothing below the ideal resistor: a note for that side.
+      { peak: '', tolerance: '0.5', tcr: '25', tmin: '0', tmax: '40', stock: '300, 330,1000' },
+    ];
+    for (const inputs of cases) {
+      await typeParts(page, inputs);
+      const shown = await shownParts(page);
+      assertAsKvgsize(shown, kvgsizeParts([...options(inputs), '200', '1000']));
+      if (inputs.stock) {
+        assert.deepEqual(shown.rows.filter((row) => row.series === 'stock').map((row) => row.side), ['above']);
+        assert.deepEqual(shown.notes, ['No stock value at or below 250 mOhm.']);
+      }
+    }
+    await typeInto(page, 'BattCapTxt', '100');
+    assertAsKvgsize(await shownParts(page), kvgsizeParts([...options(cases[1]), '200', '100']));
+    // Nothing of the window moved but what was typed into it; no command ran.
+    const now = await snapshot(page);
+    assert.deepEqual({ ...now.texts, BattCapTxt: '1000' }, window.texts);
+    assert.deepEqual([now.arrows, now.barTwips, now.dialog], [window.arrows, window.barTwips, window.dialog]);
+    // The window's second command writes its maximum current back; the panel follows that too.
+    await page.evaluate(() => {
+      for (const el of document.querySelectorAll('#Form1 [hidden], #Form1 [disabled]')) {
+        el.hidden = false;
+        el.disabled = false;
+      }
+      document.getElementById('SnsRtxt').value = '300';
+      document.getElementById('Calc2Btn').click();
+    });
+    await page.waitForFunction(() => document.getElementById('ImaxTxt').value === '166.67');
+    assertAsKvgsize(await shownParts(page), kvgsizeParts([...options(cases[1]), '166.67', '100']));
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  test('fails as the window fails, in its words, and leaves no figure of the sizing before', async () => {
+    const page = await openPage(browser);
+    await typeInto(page, 'ImaxTxt', '100');
+    await typeInto(page, 'BattCapTxt', '1000');
+    await openParts(page);
+    const failing = [
+      [['0.0', '1000'], {}],
+      [['1e400', '1000'], {}],
+      [['100', '1000'], { peak: '1e200' }],
+      [['100', '1000'], { tolerance: 'abc' }],
+      [['100', '1000'], { tmin: '70' }],
+    ];
+    for (const [[current, capacity], inputs] of failing) {
+      await typeInto(page, 'ImaxTxt', current);
+      await typeInto(page, 'BattCapTxt', capacity);
+      await typeParts(page, { peak: '', tolerance: '1', tmin: '-20', ...inputs });
+      const shown = await shownParts(page);
+      const run = spawnSync(kvgsize, ['parts', ...options({ tolerance: '1', ...inputs }), current, capacity], { encoding: 'utf8' });
+      assert.notEqual(run.status, 0);
+      assert.equal(`kvgsize: ${shown.failure}`, run.stderr.split('\n')[0], JSON.stringify(inputs));
+      assert.deepEqual([shown.rows, shown.ideal, shown.accuracy, shown.tableShown, shown.waiting], [[], null, null, false, null]);
+      assert.doesNotMatch(shown.text, /inf|nan/i);
+      // A screen reader hears why with each of the panel's boxes.
+      const described = await page.$$eval('#PartsPanel input', (boxes) =>
+        boxes.map((box) => document.getElementById(box.getAttribute('aria-describedby'))?.textContent));
+      assert.deepEqual(new Set(described), new Set([shown.failure]));
+      // The window's own warning for the same inputs says the same.
+      if (Object.keys(inputs).length === 0) {
+        await page.click('#Calc1Btn');
+        assert.equal((await waitForBox(page)).text, shown.failure);
+        await closeBox(page);
+      }
+    }
+    // The window's stop: the panel waits, quietly.
+    await typeInto(page, 'ImaxTxt', '0');
+    await typeParts(page, { tmin: '-20' });
+    const stopped = await shownParts(page);
+    assert.deepEqual([stopped.rows, stopped.failure], [[], null]);
+    assert.ok(stopped.waiting?.length > 0);
+    await typeInto(page, 'ImaxTxt', '100');
+    assert.equal((await shownParts(page)).rows.length, 8);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  test('at a phone width it fits the screen and scrolls its table sideways', async () => {
+    const page = await openPage(browser, { width: 375, height: 667 });
+    await calculate(page, '100', '1000');
+    await openParts(page);
+    const fit = await page.evaluate(() => {
+      const scroller = document.querySelector('#PartsPanel .parts-scroll');
+      return {
+        room: document.documentElement.clientWidth,
+        page: document.documentElement.scrollWidth,
+        window: document.getElementById('Form1').getBoundingClientRect().right,
+        panel: document.getElementById('PartsPanel').getBoundingClientRect().right,
+        scrolls: scroller.scrollWidth > scroller.clientWidth,
+        tabStop: scroller.tabIndex,
+        name: document.getElementById(scroller.getAttribute('aria-labelledby')).textContent,
+      };
+    });
+    // A scroll bar that comes with the panel narrows the page; the window shrinks with it.
+    assert.ok(fit.page <= fit.room && fit.window <= fit.room + 0.5 && fit.panel <= fit.room, JSON.stringify(fit));
+    assert.equal(fit.scrolls, true);
+    assert.equal(fit.tabStop, 0);
+    assert.ok(fit.name.length > 0);
+    await page.close();
+  });
+
+  test('prints the window, then the panel on a page of its own with every column', async () => {
+    const page = await openPage(browser);
+    await calculate(page, '100', '1000');
+    await openParts(page);
+    const pdf = await page.pdf({ format: 'A4', printBackground: true });
+    const info = spawnSync('pdfinfo', ['-'], { input: Buffer.from(pdf), encoding: 'utf8' });
+    assert.match(info.stdout, /^Pages:\s+2$/m, info.stdout + info.stderr);
+    const text = spawnSync('pdftotext', ['-layout', '-f', '2', '-', '-'], { input: Buffer.from(pdf), encoding: 'utf8' });
+    assert.equal(text.status, 0, text.stderr);
+    const lines = text.stdout.split('\n').map((line) => line.trim().replace(/\s+/g, ' '));
+    assert.ok(lines.includes('Ideal Sense Resistor (mOhm): 278.53'), text.stdout);
+    // The rightmost column of each row is on the paper.
+    const { plain } = kvgsizeParts(['100', '1000']);
+    for (const row of plain.filter((line) => /^E\d+\s/.test(line)))
+      assert.ok(lines.includes(row.trim().replace(/\s+/g, ' ')), `${row} on paper`);
+    assert.ok(!lines.includes('Close'), 'the panel\'s button stays off the paper');
+    await page.close();
+  });
+});
