@@ -13,6 +13,12 @@
 
 namespace kvg {
 
+bool SkippingTaskbarKeepsWindowReachable(QByteArrayView currentDesktops) {
+  for (const QByteArray& desktop : QByteArray(currentDesktops.data(), currentDesktops.size()).split(':'))
+    if (desktop.compare("KDE", Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 #if defined(KVG_HAVE_XCB) && QT_CONFIG(xcb)
 namespace {
 
@@ -27,6 +33,7 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void RequestNoTaskbarButton(QWidget* window) {
+  if (!SkippingTaskbarKeepsWindowReachable(qgetenv("XDG_CURRENT_DESKTOP"))) return;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;
   xcb_connection_t* connection = x11->connection();

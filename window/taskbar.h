@@ -1,12 +1,22 @@
-// Keeps the window off the task bar where the window system lets a program
-// ask for that (X11 with an EWMH window manager); elsewhere it does nothing.
+// Keeps the window off the task bar where the desktop can do that and still
+// list it in its window switcher; elsewhere it does nothing.
 #pragma once
+
+#include <QByteArrayView>
 
 class QWidget;
 
 namespace kvg {
 
-// Call before the window is first shown.
+// Whether the desktops named (XDG_CURRENT_DESKTOP, a colon-separated list)
+// keep a window that asks to skip the task bar in their window switcher.
+// KWin does: it has a separate request for that. GNOME has no task bar, and
+// there, as under openbox and xfwm4, the same request also hides the window
+// from Alt+Tab and the overview, so a covered window could not be got back.
+bool SkippingTaskbarKeepsWindowReachable(QByteArrayView currentDesktops);
+
+// Call before the window is first shown. Asks only on X11 and only where
+// SkippingTaskbarKeepsWindowReachable holds for this session's desktop.
 void RequestNoTaskbarButton(QWidget* window);
 
 // Asks the window manager to activate the window once it is first shown.

@@ -1,4 +1,5 @@
-// On a real X server the window asks to be left off the task bar.
+// On a real X server the window asks to be left off the task bar where the
+// desktop keeps it in its window switcher all the same, and only there.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QtTest>
@@ -38,15 +39,27 @@ class TaskbarTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void shownWindowSkipsTheTaskbar() {
+  void shownWindowSkipsTheTaskbarOnlyOnKde_data() {
+    QTest::addColumn<QByteArray>("desktop");
+    QTest::addColumn<bool>("skips");
+    QTest::newRow("KDE") << QByteArray("KDE") << true;
+    QTest::newRow("GNOME") << QByteArray("GNOME") << false;
+    QTest::newRow("XFCE") << QByteArray("XFCE") << false;
+    QTest::newRow("none set") << QByteArray() << false;
+  }
+  void shownWindowSkipsTheTaskbarOnlyOnKde() {
+    QFETCH(QByteArray, desktop);
+    QFETCH(bool, skips);
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) QSKIP("needs the xcb platform");
-    Form1 form;
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    Form1 form;  // asks, or not, as it is made
+    qunsetenv("XDG_CURRENT_DESKTOP");
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(form.winId());
-    QVERIFY(NetWmState(connection, id).contains(Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")));
+    QCOMPARE(NetWmState(connection, id).contains(Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")), skips);
     QCOMPARE(form.windowType(), Qt::Window);  // not a tool window: closing it still ends the program
   }
 
