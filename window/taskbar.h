@@ -1,5 +1,6 @@
-// Keeps the window off the task bar where the desktop can do that and still
-// list it in its window switcher; elsewhere it does nothing.
+// What the window asks of the window manager: to stay off the task bar where
+// the desktop can do that and still list it in its window switcher, to be
+// known by its desktop file, to stay unmaximized and to be activated.
 #pragma once
 
 #include <QByteArrayView>
@@ -18,6 +19,18 @@ bool SkippingTaskbarKeepsWindowReachable(QByteArrayView currentDesktops);
 // Call before the window is first shown. Asks only on X11 and only where
 // SkippingTaskbarKeepsWindowReachable holds for this session's desktop.
 void RequestNoTaskbarButton(QWidget* window);
+
+// Names the desktop file (QGuiApplication::desktopFileName) on X11 as KWin
+// (_KDE_NET_WM_DESKTOP_FILE) and GNOME (_GTK_APPLICATION_ID) read it, so they
+// show its name and icon; Wayland carries it as the app id already. Call
+// before the window is first shown.
+void NameDesktopFile(QWidget* window);
+
+// Takes back a maximize that the window manager made anyway: weston's X11
+// window manager, for one, maximizes a window whose least and largest sizes
+// are the same, and the fixed layout would then sit in a corner of a
+// stretched frame.
+void KeepFromMaximizing(QWidget* window);
 
 // Asks the window manager to activate the window once it is first shown.
 // Some window managers give a window that is off the task bar no focus of
