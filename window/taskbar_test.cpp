@@ -62,7 +62,7 @@ class TaskbarTest : public QObject {
     QFETCH(QByteArray, desktop);
     QFETCH(bool, skips);
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) QSKIP("needs the xcb platform");
+    if (!x11 || !x11->connection()) QSKIP("needs the xcb platform");
     qputenv("XDG_CURRENT_DESKTOP", desktop);
     Form1 form;  // asks, or not, as it is made
     qunsetenv("XDG_CURRENT_DESKTOP");
@@ -76,7 +76,7 @@ class TaskbarTest : public QObject {
 
   void shownWindowNamesItsDesktopFile() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) QSKIP("needs the xcb platform");
+    if (!x11 || !x11->connection()) QSKIP("needs the xcb platform");
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kvgcalc.kvgcalc"));
     Form1 form;
     form.show();
