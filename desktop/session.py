@@ -262,64 +262,47 @@ class GnomeDesktop(Desktop):
         env["XDG_CURRENT_DESKTOP"] = "GNOME"
         env["XDG_SESSION_TYPE"] = "wayland"
         env["XDG_DATA_DIRS"] = os.path.join(self.tmp.name, "data") + ":/usr/local/share:/usr/share"
-        bus = spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
-                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.procs.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        bus.stdout.close()
+        # A system bus of its own too: the shell will not start without one,
+        # and nothing of the machine's may answer it.
+        for variable in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"):
+            bus = spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            self.procs.append(bus)
+            env[variable] = bus.stdout.readline().strip()
+            bus.stdout.close()
         self.env = env
         with open(self.log, "w") as log:
             shell = spawn(["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
                            "%dx%d" % self.size], env, stdout=log, stderr=subprocess.STDOUT)
         self.procs.append(shell)
         wait_until(lambda: self.windows() is not None, 60, "GNOME Shell's window list")
-        self.app_env = dict(env, DISPLAY=self._display(shell.pid), WAYLAND_DISPLAY="wayland-0")
+        self.app_env = dict(env, DISPLAY=self._display(), WAYLAND_DISPLAY="wayland-0")
+        # The X server takes only clients with the cookie mutter wrote for it.
+        cookies = wait_until(lambda: glob.glob(os.path.join(self.tmp.name, ".mutter-Xwaylandauth.*")), 20,
+                             "mutter's X authority file")
+        self.app_env["XAUTHORITY"] = cookies[0]
 
-    def _display(self, shell_pid):
-        # mutter makes its Xwayland sockets at start and the server on demand:
-        # the lock files name the display.
-        def find():
-            for lock in glob.glob("/tmp/.X*-lock"):
-                try:
-                    with open(lock) as f:
-                        pid = int(f.read().strip())
-                except (OSError, ValueError):
-                    continue
-                if pid == shell_pid:
-                    return ":" + re.search(r"\.X(\d+)-lock$", lock).group(1)
-            return None
-        return wait_until(find, 20, "GNOME Shell's X display")
+    def _display(self):
+        # mutter opens two X displays, one for programs and one for its own services.
+        found = wait_until(lambda: re.search(r"Using public X11 display (:\d+)", self.shell_log()), 20,
+                           "GNOME Shell's X display")
+        return found.group(1)
 
-    def call(self, dest, path, method, *args):
-        """One D-Bus call on this desktop's session bus; gdbus's printed reply."""
-        return self.run(["gdbus", "call", "--session", "--dest", dest, "--object-path", path,
-                         "--method", method, *args]).stdout
+    def shell_log(self):
+        with open(self.log, errors="replace") as f:
+            return f.read()
+
+    def gnome(self, command, *args):
+        """One request of gnome_probe.py to this desktop's shell; its JSON."""
+        return json.loads(self.run([PYTHON, os.path.join(HERE, "gnome_probe.py"), command, *args]).stdout)
 
     def windows(self):
-        """The app windows GNOME lists, as Alt+Tab and the overview show them:
-        {id: properties}, or None while the shell is not answering yet."""
+        """The app windows GNOME lists, as Alt+Tab and the overview show them;
+        None while the shell does not answer yet."""
         try:
-            out = self.call("org.gnome.Shell", "/org/gnome/Shell/Introspect", "org.gnome.Shell.Introspect.GetWindows")
-        except subprocess.CalledProcessError:
+            return self.gnome("windows")
+        except (subprocess.CalledProcessError, ValueError):
             return None
-        return _gvariant_windows(out)
-
-
-def _gvariant_windows(text):
-    """gdbus's text of an a{ta{sv}} reply, read into {id: {name: value}} for
-    the string and boolean properties."""
-    windows = {}
-    for match in re.finditer(r"uint64 (\d+): \{(.*?)\}(?=, uint64 |\},\)$|\}\)$)", text.strip(), re.S):
-        props = {}
-        for key, value in re.findall(r"'([a-z-]+)': <([^<>]*)>", match.group(2)):
-            if value in ("true", "false"):
-                props[key] = value == "true"
-            elif value.startswith("'"):
-                props[key] = value[1:-1]
-            else:
-                props[key] = value
-        windows[int(match.group(1))] = props
-    return windows
 
 
 class ScreenReader:

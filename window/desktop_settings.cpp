@@ -11,9 +11,11 @@ QByteArray PlatformToRequest(QByteArrayView userPlatform, QByteArrayView display
   return QByteArrayLiteral("xcb;wayland");
 }
 
-void PreferX11WhereThereIsOne() {
+void ChoosePlatform() {
   const QByteArray platform = PlatformToRequest(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
   if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+  if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+    qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
 }  // namespace kvg

@@ -22,7 +22,11 @@ void IgnoreDesktopSettings();
 QByteArray PlatformToRequest(QByteArrayView userPlatform, QByteArrayView display);
 
 // Call before the QApplication is made: sets QT_QPA_PLATFORM to
-// PlatformToRequest of this session, unless that is empty.
-void PreferX11WhereThereIsOne();
+// PlatformToRequest of this session, unless that is empty. Where Qt runs on
+// Wayland all the same, it draws no title bar of its own
+// (QT_WAYLAND_DISABLE_WINDOWDECORATION, unless the user set it): a compositor
+// that draws frames (KWin) draws one from the fixed size, others show the
+// window bare and close it by their own keys.
+void ChoosePlatform();
 
 }  // namespace kvg

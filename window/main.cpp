@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
   kvg::IgnoreDesktopSettings();
-  kvg::PreferX11WhereThereIsOne();
+  kvg::ChoosePlatform();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kvgcalc"));
   QApplication::setApplicationVersion(QStringLiteral(KVG_VERSION));
