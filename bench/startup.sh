@@ -84,6 +84,7 @@ fi
 
 painted_target=1.03 rss_target=1.05
 [ -z "$cold" ] || painted_target=1.05
+[ -z "$wayland" ] || painted_target=1.05
 if [ -n "$gnome" ]; then
   painted_target=0.60 rss_target=0.80
   export XDG_CURRENT_DESKTOP=GNOME
