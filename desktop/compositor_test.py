@@ -3,7 +3,11 @@ and GNOME Shell with XDG_CURRENT_DESKTOP=GNOME. Both have Xwayland, so the
 calculator runs on X11 there (it asks for xcb first), inside the
 compositor's own frame.
 
-    compositor_test.py --desktop weston|gnome --program path/to/kvgcalc --desktop-file path/to/org.kvgcalc.kvgcalc.desktop
+    compositor_test.py --desktop weston|weston-wayland|gnome --program path/to/kvgcalc
+                       [--desktop-file path/to/org.kvgcalc.kvgcalc.desktop]
+
+weston-wayland gives the program no X server, so it takes Qt's Wayland
+platform.
 """
 
 import argparse
@@ -53,10 +57,7 @@ class OnWeston(unittest.TestCase):
 
     @classmethod
     def tree_ready(cls):
-        try:
-            return any(n["name"] == "Calculate" for n in cls.desktop.atspi("tree"))
-        except Exception:
-            return False
+        return tree_ready(cls.desktop)
 
     def xprop(self, *props):
         return self.desktop.run_on_app_display(["xprop", "-id", self.window, *props]).stdout
@@ -146,11 +147,66 @@ d.flush()
 """
 
 
+def tree_ready(desktop):
+    try:
+        return any(n["name"] == "Calculate" for n in desktop.atspi("tree"))
+    except Exception:
+        return False
+
+
 def session_by_name(tree, name):
     found = [n for n in tree if n["name"] == name and n["role"] == "text"]
     if not found:
         raise AssertionError("no box named %r" % name)
     return found[0]
+
+
+class OnWestonWithoutX(unittest.TestCase):
+    """weston with no X server for the program: it takes Qt's Wayland platform."""
+
+    @classmethod
+    def setUpClass(cls):
+        session.require("weston", "Xvfb", "xdotool", "dbus-daemon")
+        cls.desktop = session.WestonDesktop().__enter__()
+        try:
+            cls.requests = os.path.join(cls.desktop.tmp.name, "wayland-requests.txt")
+            with open(cls.requests, "w") as log:
+                cls.app = cls.desktop.start_calculator(ARGS.program, env={"DISPLAY": "", "WAYLAND_DEBUG": "1"},
+                                                       stderr=log)
+            session.wait_until(lambda: tree_ready(cls.desktop), 20, "the window's accessibility tree")
+        except BaseException:
+            cls.desktop.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def sent(self, request):
+        """The arguments of each `request` the program sent, as WAYLAND_DEBUG printed them."""
+        with open(self.requests, errors="replace") as f:
+            return re.findall(r"-> xdg_(?:toplevel|surface)@\d+\.%s\(([^)]*)\)" % request, f.read())
+
+    def test_1_it_names_its_app_id_and_keeps_its_size(self):
+        self.assertEqual(self.sent("set_app_id"), ['"%s"' % APP_ID])
+        self.assertEqual(set(self.sent("set_min_size")), {"759, 603"})
+        self.assertEqual(set(self.sent("set_max_size")), {"759, 603"})
+
+    def test_2_qt_draws_no_title_bar_of_its_own(self):
+        # Qt's title bar, with its minimize and maximize buttons, would make
+        # the surface 765 by 636 around the window.
+        self.assertEqual(set(self.sent("set_window_geometry")), {"0, 0, 759, 603"})
+
+    def test_3_typing_works_at_once_without_a_click(self):
+        session.wait_until(lambda: [n["name"] for n in self.desktop.atspi("focused")] == ["Maximum Current (mA)"],
+                           10, "the focus in Maximum Current")
+        self.desktop.type("100")
+        self.desktop.keys("Tab")
+        self.desktop.type("1000")
+        self.desktop.keys("Tab", "space")
+        session.wait_until(lambda: "Sense Resistor (mOhm): 278.53" in
+                           [n["name"] for n in self.desktop.atspi("tree")], 10, "the figures of 100 and 1000")
+        self.assertIsNone(self.app.poll())
 
 
 class OnGnome(unittest.TestCase):
@@ -225,14 +281,14 @@ class OnGnome(unittest.TestCase):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    parser.add_argument("--desktop", required=True, choices=["weston", "gnome"])
+    parser.add_argument("--desktop", required=True, choices=["weston", "weston-wayland", "gnome"])
     parser.add_argument("--program", required=True)
     parser.add_argument("--desktop-file")
     parser.add_argument("--timeout", type=int, default=240)
     ARGS, rest = parser.parse_known_args()
     signal.signal(signal.SIGALRM, lambda *_: sys.exit("compositor test timed out"))
     signal.alarm(ARGS.timeout)
-    test = {"weston": OnWeston, "gnome": OnGnome}[ARGS.desktop]
+    test = {"weston": OnWeston, "weston-wayland": OnWestonWithoutX, "gnome": OnGnome}[ARGS.desktop]
     suite = unittest.defaultTestLoader.loadTestsFromTestCase(test)
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)
