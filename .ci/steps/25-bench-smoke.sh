@@ -13,4 +13,5 @@ for bench in "$build/bench/kvg_sizing_bench" "$build/bench/kvg_window_bench"; do
 done
 
 bench/startup.sh -b "$build" -n 1
+bench/startup.sh -b "$build" -w -n 1
 bench/batch.sh "$build/cli/kvgsize" 1000 1
