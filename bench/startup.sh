@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of kvgcalc against the bare reference window, side by side.
 #
-#   bench/startup.sh [-g] [-k] [-n RUNS] [-b BUILD_DIR] [-o RAW_FILE]
-#   bench/startup.sh [-g] -c PROFILE_DIR [-b BUILD_DIR]
+#   bench/startup.sh [-g] [-k] [-w] [-n RUNS] [-b BUILD_DIR] [-o RAW_FILE]
+#   bench/startup.sh [-g] [-w] -c PROFILE_DIR [-b BUILD_DIR]
 #
 # Under a private Xvfb, launches each program RUNS times (default 20),
 # interleaved and alternating which goes first, after one discarded warm-up
@@ -16,6 +16,8 @@
 #     loads the GTK 3 theme plugin (package qt6-gtk-platformtheme).
 # -k: a cold page cache: every file either program opens is dropped from the
 #     cache (vmtouch -e) before each launch; RUNS defaults to 5.
+# -w: a Wayland session: weston headless with Xwayland instead of Xvfb.
+#     kvgcalc picks X11 there itself; the bare window is given it too.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,15 +28,17 @@ raw=""
 profiles=""
 gnome=""
 cold=""
-while getopts "n:b:o:c:gkh" opt; do
+wayland=""
+while getopts "n:b:o:c:gkwh" opt; do
   case $opt in
     g) gnome=1 ;;
+    w) wayland=1 ;;
     k) cold=1; [ "$runs_given" ] || runs=5 ;;
     n) runs=$OPTARG; runs_given=1 ;;
     b) build=$(cd "$OPTARG" && pwd) ;;
     o) raw=$OPTARG ;;
     c) profiles=$OPTARG ;;
-    *) sed -n '2,18s/^# \{0,1\}//p' "$0"; exit 2 ;;
+    *) sed -n '2,20s/^# \{0,1\}//p' "$0"; exit 2 ;;
   esac
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: -n takes a positive count" >&2; exit 2; }
@@ -43,7 +47,12 @@ kvgcalc="$build/window/kvgcalc"
 bare="$build/bench/kvg_bare_window"
 probe="$build/bench/kvg_startup_probe"
 missing=()
-command -v Xvfb >/dev/null || missing+=("the Xvfb server (Debian package xvfb)")
+if [ -n "$wayland" ]; then
+  command -v weston >/dev/null || missing+=("weston (Debian package weston)")
+  command -v Xwayland >/dev/null || missing+=("Xwayland (Debian package xwayland)")
+else
+  command -v Xvfb >/dev/null || missing+=("the Xvfb server (Debian package xvfb)")
+fi
 [ -z "$profiles" ] || command -v valgrind >/dev/null || missing+=("valgrind (Debian package valgrind)")
 if [ -n "$cold" ]; then
   command -v vmtouch >/dev/null || missing+=("vmtouch (Debian package vmtouch)")
@@ -65,11 +74,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-start_private_display 1280x1024
-
 settings="no desktop set"
+if [ -n "$wayland" ]; then
+  start_weston_display 1280x1024
+  settings="weston with Xwayland, both programs on X11"
+else
+  start_private_display 1280x1024
+fi
+
 painted_target=1.03 rss_target=1.05
 [ -z "$cold" ] || painted_target=1.05
+[ -z "$wayland" ] || painted_target=1.05
 if [ -n "$gnome" ]; then
   painted_target=0.60 rss_target=0.80
   export XDG_CURRENT_DESKTOP=GNOME
@@ -78,11 +93,20 @@ fi
 
 kvg_title="KVG3310/KVG3320 Calculator Tool"
 bare_title="Bare reference window"
+# Under Wayland the bare window would take Qt's Wayland platform, which the
+# probe cannot see; it gets X11, as kvgcalc chooses itself.
+bare_env=()
+[ -z "$wayland" ] || bare_env=(QT_QPA_PLATFORM=xcb)
 measure() {  # NAME -> appends "map painted vmhwm" to $work/NAME
   local name=$1 title=$bare_title program=$bare
   [ "$name" = bare ] || { title=$kvg_title; program=$kvgcalc; }
-  "$probe" "$title" "$program" >>"$work/$name" 2>>"$work/programs.log" ||
-    { tail -n 20 "$work/programs.log" >&2; return 1; }
+  if [ "$name" = bare ]; then
+    env "${bare_env[@]}" "$probe" "$title" "$program" >>"$work/$name" 2>>"$work/programs.log" ||
+      { tail -n 20 "$work/programs.log" >&2; return 1; }
+  else
+    "$probe" "$title" "$program" >>"$work/$name" 2>>"$work/programs.log" ||
+      { tail -n 20 "$work/programs.log" >&2; return 1; }
+  fi
 }
 
 if [ -n "$profiles" ]; then
@@ -90,7 +114,9 @@ if [ -n "$profiles" ]; then
   profiles=$(cd "$profiles" && pwd)
   count() {  # NAME TITLE PROGRAM -> instructions until painted
     rm -f "$profiles/$1".*.cg
-    "$probe" --settle 0 --timeout 300000 "$2" "$(command -v valgrind)" --tool=callgrind \
+    local env=()
+    [ "$1" != bare ] || env=("${bare_env[@]}")
+    env "${env[@]}" "$probe" --settle 0 --timeout 300000 "$2" "$(command -v valgrind)" --tool=callgrind \
       --callgrind-out-file="$profiles/$1.%p.cg" "$3" >/dev/null 2>>"$work/programs.log"
     # A helper forked by the toolkit leaves a file that repeats its parent's
     # counts up to the fork; the program's own file is the largest.
@@ -111,9 +137,9 @@ if [ -n "$cold" ]; then
   # Every file either program opens on its way to a painted window, found by
   # tracing one launch of each.
   for name in kvgcalc bare; do
-    program=$bare title=$bare_title
-    [ "$name" = bare ] || { program=$kvgcalc; title=$kvg_title; }
-    "$probe" "$title" "$(command -v strace)" -f -qq -e trace=open,openat,execve -o "$work/opened.$name" \
+    program=$bare title=$bare_title env=("${bare_env[@]}")
+    [ "$name" = bare ] || { program=$kvgcalc; title=$kvg_title; env=(); }
+    env "${env[@]}" "$probe" "$title" "$(command -v strace)" -f -qq -e trace=open,openat,execve -o "$work/opened.$name" \
       "$program" >/dev/null 2>>"$work/programs.log"
   done
   sed -n 's/^[0-9]* *[a-z]*([^"]*"\([^"]*\)".* = [0-9][0-9]*$/\1/p' "$work"/opened.* | sort -u |

@@ -11,7 +11,9 @@
 // settling time, as a binary PPM, so two runs can be compared byte for byte.
 //
 // The probe watches the root window itself rather than polling, so it adds
-// no load to the X server while the program starts.
+// no load to the X server while the program starts. Each new top-level
+// window is watched itself as well, so its map is seen even inside a window
+// manager's frame (weston's, with Xwayland).
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -201,10 +203,14 @@ int main(int argc, char* argv[]) {
       if (e->parent != root) continue;
       // Watched from its creation, before it can be mapped, so no drawing is missed.
       xcb_damage_create(c, xcb_generate_id(c), e->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+      // Its own map, wherever a window manager has put it by then (inside
+      // a frame of its own, as weston's does).
+      const uint32_t own = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+      xcb_change_window_attributes(c, e->window, XCB_CW_EVENT_MASK, &own);
       xcb_flush(c);
     } else if (type == XCB_MAP_NOTIFY) {
       const auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-      if (target != XCB_NONE || e->event != root || WindowName(c, e->window, utf8, netWmName) != title) continue;
+      if (target != XCB_NONE || WindowName(c, e->window, utf8, netWmName) != title) continue;
       target = e->window;
       mapMs = MillisecondsSince(start);
       if (trace) std::fprintf(stderr, "%.1f ms: mapped\n", *mapMs);

@@ -223,10 +223,21 @@ class OnADesktop(unittest.TestCase):
         minimum = re.search(r"minimum size: (\d+) by (\d+)", hints).groups()
         self.assertEqual(minimum, re.search(r"maximum size: (\d+) by (\d+)", hints).groups())
 
-    def test_8_it_stays_off_the_task_bar_with_its_icon_sizes(self):
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.xprop("_NET_WM_STATE"))
+    def test_8_a_covered_window_comes_back_by_alt_tab(self):
+        # Both window managers leave a window that skips the task bar out of
+        # Alt+Tab, so with no desktop named the calculator does not ask to.
+        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", self.xprop("_NET_WM_STATE"))
         icons = re.findall(r"Icon \((\d+) x (\d+)\)", self.xprop("_NET_WM_ICON"))
         self.assertEqual(sorted({int(w) for w, h in icons if w == h}), [16, 32, 64])
+        cover = session.spawn(["xmessage", "-geometry", "1100x900+0+0", "covering window"], self.desktop.env,
+                              stderr=subprocess.DEVNULL)
+        self.desktop.procs.append(cover)
+        session.wait_until(lambda: self.windows_titled("xmessage"), 10, "the covering window")
+        session.wait_until(lambda: self.active_window() != int(self.window, 16), 10, "the covering window active")
+        self.desktop.keys("alt+Tab")
+        self.assert_active()
+        self.assert_focus_on("Calculate")  # where the last step left it
+        cover.kill()
 
     def test_9_closing_from_the_window_manager_ends_it_with_status_0(self):
         self.desktop.run(["wmctrl", "-i", "-c", self.window])

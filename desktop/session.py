@@ -1,14 +1,18 @@
 """A private desktop for one test run: a virtual X server, a session bus,
 the accessibility bus, a window manager and, on request, a screen reader.
+Or a Wayland compositor on that X server (weston), or GNOME Shell headless,
+each with Xwayland for X programs.
 
 Everything is started in a process group of its own and killed by group
 when the session ends, however it ends (exception, signal or exit).
 """
 
 import atexit
+import glob
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -56,6 +60,18 @@ def spawn(argv, env, **kwargs):
     return proc
 
 
+def require(*tools):
+    """Each tool named must be on PATH. A run that lacks one is skipped, with
+    exit status 77, unless CI is set: there a missing tool is a failure."""
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    if missing:
+        message = "missing %s (tools/debian-packages.txt lists their packages)" % ", ".join(missing)
+        if os.environ.get("CI", "").lower() in ("1", "true", "yes"):
+            sys.exit(message)
+        print("skipped: " + message)
+        sys.exit(77)
+
+
 def wait_until(predicate, timeout, what):
     deadline = time.monotonic() + timeout
     while True:
@@ -67,6 +83,20 @@ def wait_until(predicate, timeout, what):
         time.sleep(0.05)
 
 
+def _clean_environment(home):
+    """The environment with nobody's desktop, buses, displays or settings in it."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("DBUS_", "XDG_", "QT_", "AT_SPI", "WAYLAND", "DESKTOP_STARTUP"))}
+    env.pop("DISPLAY", None)
+    env["HOME"] = home  # no user settings of any program leak in
+    env["XDG_RUNTIME_DIR"] = home
+    env["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+    env["XDG_DATA_HOME"] = os.path.join(home, "data")
+    env["XDG_CACHE_HOME"] = os.path.join(home, "cache")
+    env["LC_ALL"] = "C.UTF-8"
+    return env
+
+
 class Desktop:
     """Xvfb + session bus + accessibility bus + one window manager."""
 
@@ -76,6 +106,7 @@ class Desktop:
         self.tmp = tempfile.TemporaryDirectory(prefix="kvg-desktop-")
         self.procs = []
         self.env = None
+        self.app_env = None  # what programs on this desktop get: the same, or the compositor's displays
 
     def __enter__(self):
         try:
@@ -89,15 +120,7 @@ class Desktop:
         self.close()
 
     def _start(self):
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("DBUS_", "XDG_", "QT_", "AT_SPI", "WAYLAND", "DESKTOP_STARTUP"))}
-        env.pop("DISPLAY", None)
-        env["HOME"] = self.tmp.name  # no user settings of any program leak in
-        env["XDG_RUNTIME_DIR"] = self.tmp.name
-        env["XDG_CONFIG_HOME"] = os.path.join(self.tmp.name, "config")
-        env["XDG_DATA_HOME"] = os.path.join(self.tmp.name, "data")
-        env["XDG_CACHE_HOME"] = os.path.join(self.tmp.name, "cache")
-        env["LC_ALL"] = "C.UTF-8"
+        env = _clean_environment(self.tmp.name)
 
         read_fd, write_fd = os.pipe()
         xvfb = spawn(["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
@@ -123,22 +146,32 @@ class Desktop:
         wait_until(lambda: b"AT_SPI_BUS(STRING)" in self.xprop_root("AT_SPI_BUS"), 10,
                    "the accessibility bus")
 
+        self.app_env = env
+        self._start_window_manager()
+
+    def _start_window_manager(self):
         if self.window_manager == "openbox":
             argv = ["openbox", "--sm-disable"]
         elif self.window_manager == "xfwm4":
             argv = ["xfwm4", "--compositor=off", "--sm-client-disable"]
         else:
             raise ValueError(self.window_manager)
-        self.procs.append(spawn(argv, env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.procs.append(spawn(argv, self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_until(lambda: b"window id #" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"), 10,
                    "the window manager")
 
-    def start_calculator(self, program, **kwargs):
-        """The calculator on this desktop, on X and open to the screen reader."""
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    def start_calculator(self, program, env=None, **kwargs):
+        """The calculator on this desktop, open to the screen reader. It picks
+        its platform itself, as it does for a user."""
+        env = dict(self.app_env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(env or {}))
         app = spawn([program], env, **kwargs)
         self.procs.append(app)
         return app
+
+    def run_on_app_display(self, argv, **kwargs):
+        """An X tool run against the display the programs are on (Xwayland under a compositor)."""
+        kwargs.setdefault("check", True)
+        return subprocess.run(argv, env=self.app_env, capture_output=True, text=True, timeout=30, **kwargs)
 
     def xprop_root(self, prop):
         return subprocess.run(["xprop", "-root", prop], env=self.env, capture_output=True).stdout
@@ -188,6 +221,88 @@ class Desktop:
         """Runs one query of atspi_probe.py against this desktop's bus; returns its JSON."""
         out = self.run([PYTHON, os.path.join(HERE, "atspi_probe.py"), command, *args]).stdout
         return json.loads(out)
+
+
+class WestonDesktop(Desktop):
+    """weston on the private X server (its x11 backend, which takes real X
+    input from xdotool), with Xwayland. Programs get weston's Wayland socket
+    and its Xwayland display."""
+
+    def __init__(self, width=1280, height=1024):
+        super().__init__("weston", width + 100, height + 100)
+        self.output = (width, height)
+        self.log = os.path.join(self.tmp.name, "weston.log")
+
+    def _start_window_manager(self):
+        socket = "kvg-weston"
+        with open(self.log, "w") as log:
+            weston = spawn(["weston", "--backend=x11-backend.so", "--socket=" + socket, "--use-pixman",
+                            "--no-config", "--xwayland", "--width=%d" % self.output[0],
+                            "--height=%d" % self.output[1]], self.env, stdout=log, stderr=subprocess.STDOUT)
+        self.procs.append(weston)
+        wait_until(lambda: "xserver listening on display" in self.weston_log(), 20, "weston")
+        display = re.search(r"xserver listening on display (:\d+)", self.weston_log()).group(1)
+        self.app_env = dict(self.env, WAYLAND_DISPLAY=socket, DISPLAY=display, XDG_SESSION_TYPE="wayland")
+
+    def weston_log(self):
+        with open(self.log, errors="replace") as f:
+            return f.read()
+
+
+class GnomeDesktop(Desktop):
+    """GNOME Shell alone, headless, as a Wayland display server with a virtual
+    monitor and Xwayland, on a private session bus. No X server of our own."""
+
+    def __init__(self, width=1280, height=1024):
+        super().__init__("gnome-shell", width, height)
+        self.log = os.path.join(self.tmp.name, "gnome-shell.log")
+
+    def _start(self):
+        env = _clean_environment(self.tmp.name)
+        env["XDG_CURRENT_DESKTOP"] = "GNOME"
+        env["XDG_SESSION_TYPE"] = "wayland"
+        env["XDG_DATA_DIRS"] = os.path.join(self.tmp.name, "data") + ":/usr/local/share:/usr/share"
+        # A system bus of its own too: the shell will not start without one,
+        # and nothing of the machine's may answer it.
+        for variable in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"):
+            bus = spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            self.procs.append(bus)
+            env[variable] = bus.stdout.readline().strip()
+            bus.stdout.close()
+        self.env = env
+        with open(self.log, "w") as log:
+            shell = spawn(["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
+                           "%dx%d" % self.size], env, stdout=log, stderr=subprocess.STDOUT)
+        self.procs.append(shell)
+        wait_until(lambda: self.windows() is not None, 60, "GNOME Shell's window list")
+        self.app_env = dict(env, DISPLAY=self._display(), WAYLAND_DISPLAY="wayland-0")
+        # The X server takes only clients with the cookie mutter wrote for it.
+        cookies = wait_until(lambda: glob.glob(os.path.join(self.tmp.name, ".mutter-Xwaylandauth.*")), 20,
+                             "mutter's X authority file")
+        self.app_env["XAUTHORITY"] = cookies[0]
+
+    def _display(self):
+        # mutter opens two X displays, one for programs and one for its own services.
+        found = wait_until(lambda: re.search(r"Using public X11 display (:\d+)", self.shell_log()), 20,
+                           "GNOME Shell's X display")
+        return found.group(1)
+
+    def shell_log(self):
+        with open(self.log, errors="replace") as f:
+            return f.read()
+
+    def gnome(self, command, *args):
+        """One request of gnome_probe.py to this desktop's shell; its JSON."""
+        return json.loads(self.run([PYTHON, os.path.join(HERE, "gnome_probe.py"), command, *args]).stdout)
+
+    def windows(self):
+        """The app windows GNOME lists, as Alt+Tab and the overview show them;
+        None while the shell does not answer yet."""
+        try:
+            return self.gnome("windows")
+        except (subprocess.CalledProcessError, ValueError):
+            return None
 
 
 class ScreenReader:

@@ -8,6 +8,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sizing calculator for KVG3310/KVG3320 gas
 set(CPACK_PACKAGE_DESCRIPTION "Finds the sense resistor, prescaler, charge LSB and full-scale ACR of a coulomb-counter gas gauge from a battery's maximum current and capacity.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+# The build keeps its debug information; the package does not need it.
+set(CPACK_STRIP_FILES ON)
 # Library dependencies come from the binaries themselves; Qt's platform
 # plugins and the fonts are loaded at run time, which no scan can see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

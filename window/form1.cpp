@@ -62,6 +62,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ImaxTxt->setFocus();
   RequestNoTaskbarButton(this);
+  NameDesktopFile(this);
+  KeepFromMaximizing(this);
   ActivateWhenFirstShown(this);
 
   Form_Load();

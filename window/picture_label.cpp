@@ -1,6 +1,5 @@
 #include "window/picture_label.h"
 
-#include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 
@@ -8,7 +7,19 @@
 
 namespace kvg {
 
-int PictureFileForRatio(qreal ratio) { return ratio > 1.5 ? 1 : 0; }
+int PictureFileForRatio(qreal ratio) { return ratio > 1 ? 1 : 0; }
+
+QPixmap PictureForRatio(QImage file, int fileRatio, qreal ratio) {
+  const QSizeF logical = QSizeF(file.size()) / fileRatio;
+  const QSize device(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+  if (device == file.size()) {
+    file.setDevicePixelRatio(fileRatio);
+    return QPixmap::fromImage(std::move(file));
+  }
+  QImage scaled = file.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(scaled));
+}
 
 PictureLabel::PictureLabel(const QString& file1x, const QString& file2x, QWidget* parent)
     : QLabel(parent), files_{file1x, file2x} {
@@ -29,17 +40,12 @@ void PictureLabel::showEvent(QShowEvent* event) {
 
 void PictureLabel::showSharpest() {
   const qreal ratio = devicePixelRatio();
+  if (ratio == shownRatio_) return;
   const int wanted = PictureFileForRatio(ratio);
-  if (wanted != loaded_) {
-    QImage image = ReadRawPicture(files_[wanted]);
-    if (image.isNull()) return;
-    size_ = image.size() / (wanted + 1);
-    // One image in an icon: it is scaled and given its ratio as when both were in.
-    shown_ = QIcon(QPixmap::fromImage(std::move(image)));
-    loaded_ = wanted;
-  }
-  const QPixmap sharpest = shown_.pixmap(size_, ratio);
-  if (pixmap().cacheKey() != sharpest.cacheKey()) setPixmap(sharpest);
+  QImage file = ReadRawPicture(files_[wanted]);
+  if (file.isNull()) return;
+  setPixmap(PictureForRatio(std::move(file), wanted + 1, ratio));
+  shownRatio_ = ratio;
 }
 
 }  // namespace kvg

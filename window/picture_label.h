@@ -2,17 +2,24 @@
 // sharp on a high-density screen instead of being blown up from 1x pixels.
 #pragma once
 
-#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 
 class QWindow;
 
 namespace kvg {
 
-// Which file a screen of this pixel ratio takes, 0 for 1x and 1 for 2x: the
-// one a QIcon holding both would draw from (Qt 6.4 moves to 2x above 1.5).
+// Which file a screen of this pixel ratio takes, 0 for 1x and 1 for 2x. Any
+// ratio above 1 takes the 2x file: at 125 % or 150 % the 1x pixels blown up
+// blur every edge, the 2x ones brought down keep them.
 int PictureFileForRatio(qreal ratio);
+
+// The picture to show at `ratio`, from `file`, the picture drawn at
+// `fileRatio` (1 or 2): the file's own pixels where they fit the screen's,
+// else the file scaled to the screen's pixels with smooth filtering.
+QPixmap PictureForRatio(QImage file, int fileRatio, qreal ratio);
 
 class PictureLabel : public QLabel {
   Q_OBJECT
@@ -29,9 +36,7 @@ class PictureLabel : public QLabel {
   void showSharpest();
 
   QString files_[2];
-  int loaded_ = -1;  // which of files_ shown_ holds
-  QIcon shown_;
-  QSize size_;
+  qreal shownRatio_ = 0;  // the ratio the shown pixmap was made for
   QPointer<QWindow> watched_;
 };
 

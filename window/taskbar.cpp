@@ -13,6 +13,12 @@
 
 namespace kvg {
 
+bool SkippingTaskbarKeepsWindowReachable(QByteArrayView currentDesktops) {
+  for (const QByteArray& desktop : QByteArray(currentDesktops.data(), currentDesktops.size()).split(':'))
+    if (desktop.compare("KDE", Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 #if defined(KVG_HAVE_XCB) && QT_CONFIG(xcb)
 namespace {
 
@@ -27,6 +33,7 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void RequestNoTaskbarButton(QWidget* window) {
+  if (!SkippingTaskbarKeepsWindowReachable(qgetenv("XDG_CURRENT_DESKTOP"))) return;
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;
   xcb_connection_t* connection = x11->connection();
@@ -39,9 +46,23 @@ void RequestNoTaskbarButton(QWidget* window) {
   xcb_flush(connection);
 }
 
+void NameDesktopFile(QWidget* window) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  const QByteArray name = QGuiApplication::desktopFileName().toUtf8();
+  if (!x11 || !x11->connection() || name.isEmpty()) return;
+  xcb_connection_t* connection = x11->connection();
+  const xcb_atom_t utf8 = InternAtom(connection, "UTF8_STRING");
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  for (const char* property : {"_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"})
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, InternAtom(connection, property), utf8, 8,
+                        static_cast<uint32_t>(name.size()), name.constData());
+  xcb_flush(connection);
+}
+
 #else
 
 void RequestNoTaskbarButton(QWidget*) {}
+void NameDesktopFile(QWidget*) {}
 
 #endif
 
@@ -63,7 +84,27 @@ class FirstShowActivator : public QObject {
   }
 };
 
+class MaximizeRefuser : public QObject {
+ public:
+  explicit MaximizeRefuser(QWidget* window) : QObject(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && watched == parent()) {
+      auto* window = static_cast<QWidget*>(watched);
+      // Asked once the state change is through, so the window manager hears it as a new request.
+      if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        QMetaObject::invokeMethod(
+            window,
+            [window] { window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
+            Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void KeepFromMaximizing(QWidget* window) { window->installEventFilter(new MaximizeRefuser(window)); }
 
 void ActivateWhenFirstShown(QWidget* window) { window->installEventFilter(new FirstShowActivator(window)); }
 

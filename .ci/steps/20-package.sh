@@ -28,6 +28,21 @@ done
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/kvgcalc_*.deb)
 dpkg-deb -f "$deb" Depends
+# The programs go in stripped: with their debug information the package was 20 times the size.
+for program in kvgcalc kvgsize; do
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/bin/$program" >"$work/$program"
+  sections=$(readelf -S "$work/$program")
+  if grep -q '\.debug_' <<<"$sections"; then
+    echo "the package's $program carries debug information" >&2
+    exit 1
+  fi
+done
+installed=$(dpkg-deb -f "$deb" Installed-Size)
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, Installed-Size $installed kB"
+if [ "$installed" -gt 1024 ]; then
+  echo "the package installs $installed kB, above 1024 kB" >&2
+  exit 1
+fi
 apt-get install -y -qq "./$deb" >/dev/null
 
 # The installed program takes no arguments: it is up if it is still running.

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <memory>
-#include <tuple>
 
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -61,8 +60,6 @@ class HighDpiTest : public FormFixture {
   void barIsPaintedAtDeviceResolution();
   void windowIconHas2xImages_data();
   void windowIconHas2xImages();
-  void pictureFileIsTheOneAnIconOfBothDraws_data();
-  void pictureFileIsTheOneAnIconOfBothDraws();
 };
 
 void HighDpiTest::clientHasTwiceThePixelsOfItsLogicalSize() {
@@ -220,28 +217,6 @@ void HighDpiTest::windowIconHas2xImages() {
   image.setDevicePixelRatio(kRatio);
   QCOMPARE(icon.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
            image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-}
-
-void HighDpiTest::pictureFileIsTheOneAnIconOfBothDraws_data() {
-  QTest::addColumn<qreal>("ratio");
-  for (const qreal ratio : {0.5, 1.0, 1.01, 1.25, 1.5, 1.501, 1.75, 2.0, 2.5, 3.0})
-    QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
-}
-
-void HighDpiTest::pictureFileIsTheOneAnIconOfBothDraws() {
-  // Reading one file must draw what an icon holding both drew, at any ratio.
-  QFETCH(qreal, ratio);
-  for (const auto& [file1x, file2x, size] : {std::tuple{pictures::kChart, pictures::kChart2x, QSize(727, 242)},
-                                              std::tuple{pictures::kLogo, pictures::kLogo2x, QSize(143, 33)}}) {
-    QIcon both;
-    both.addFile(file1x);
-    both.addFile(file2x);
-    const QIcon one(PictureFileForRatio(ratio) == 0 ? file1x : file2x);
-    const QPixmap expected = both.pixmap(size, ratio);
-    const QPixmap drawn = one.pixmap(size, ratio);
-    QCOMPARE(drawn.devicePixelRatio(), expected.devicePixelRatio());
-    QCOMPARE(drawn.toImage(), expected.toImage());
-  }
 }
 
 }  // namespace kvg
