@@ -69,16 +69,23 @@ export function scaleSpan() {
 // the browser can lay out.
 const kWidestPixels = 1e6;
 
+// The width reaches the style sheet as two properties (a strict policy
+// allows these, and no inline style): pixels for the window's layout, the
+// share of the scale for the one-column layout.
 export function setBarWidth(twips) {
   const bar = byName(form.bar);
   bar.dataset.widthTwips = String(twips);
   const pixels = twips / form.twipsPerPixel;
-  bar.style.width = `${pixels > 0 ? Math.min(pixels, kWidestPixels) : 0}px`;
+  bar.style.setProperty('--bar-pixels', `${pixels > 0 ? Math.min(pixels, kWidestPixels) : 0}px`);
   const [x1, x2] = scaleSpan();
-  const share = twips > 0 ? Math.min(100, (100 * twips) / (x2 - x1)) : 0;
-  bar.setAttribute('aria-valuenow', share.toFixed(1));
+  const share = twips > 0 ? Math.min(1, twips / (x2 - x1)) : 0;
+  bar.style.setProperty('--bar-share', String(share));
+  bar.setAttribute('aria-valuenow', (100 * share).toFixed(1));
   bar.removeAttribute('aria-valuetext');
 }
+
+// What the chart's arrow says now, as its text alternative has it.
+export const arrowDescription = () => byName(form.chart).alt;
 
 export function initialiseControls() {
   // The list comes up with nothing selected until the load step.

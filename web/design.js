@@ -1,0 +1,46 @@
+// The design in the page's address: each part of the page that has inputs
+// keeps them in the fragment, so a sizing is a link and a reload keeps it.
+//   #current=100&capacity=1000
+// A part registers its keys, how to read its inputs and how to put them back:
+//   addFragmentPart({ read: () => ({ key: text }), restore: (params) => boolean })
+// and writeFragment() puts every part's inputs into the address at once.
+const parts = [];
+
+export function addFragmentPart(part) {
+  parts.push(part);
+}
+
+export function writeFragment() {
+  const params = new URLSearchParams();
+  for (const part of parts) for (const [key, value] of Object.entries(part.read())) params.set(key, value);
+  // The address changes in place: a sizing adds no step to the history.
+  history.replaceState(history.state, '', `#${params}`);
+}
+
+// Gives every part the fragment's values; true when any part took some.
+export function restoreFragment() {
+  const params = new URLSearchParams(location.hash.slice(1));
+  let restored = false;
+  for (const part of parts) restored = part.restore(params) || restored;
+  return restored;
+}
+
+// Copies a text to the clipboard: through the clipboard API where the page
+// may use it, else through a selection, as pages did before it.
+export async function copyText(text) {
+  if (navigator.clipboard?.writeText) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch {}
+  }
+  const area = document.createElement('textarea');
+  area.value = text;
+  area.setAttribute('readonly', '');
+  area.className = 'offscreen';
+  document.body.append(area);
+  area.select();
+  const copied = document.execCommand('copy');
+  area.remove();
+  return copied;
+}
