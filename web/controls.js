@@ -34,17 +34,18 @@ function shownSlots() {
 // The laid-out arrow stands for no result until a command first hides it.
 let markersPlaced = false;
 
-// The chart's text alternative says which arrow stands over it.
-function describeMarkers() {
+// Which arrow stands over the chart, in words.
+export function arrowDescription() {
   const shown = shownSlots();
-  const where = !markersPlaced
-    ? form.noPrescalerYet
-    : shown.length === 0
-      ? form.noArrow
-      : shown.length === 1
-        ? form.arrowPrefix + form.markerTargets[shown[0]]
-        : 'Arrows ' + shown.map((slot) => 'at ' + form.markerTargets[slot]).join('; ');
-  byName(form.chart).alt = `${form.chartName}. ${where}`;
+  if (!markersPlaced) return form.noPrescalerYet;
+  if (shown.length === 0) return form.noArrow;
+  if (shown.length === 1) return form.arrowPrefix + form.markerTargets[shown[0]];
+  return 'Arrows ' + shown.map((slot) => 'at ' + form.markerTargets[slot]).join('; ');
+}
+
+// The chart's text alternative says it too.
+function describeMarkers() {
+  byName(form.chart).alt = `${form.chartName}. ${arrowDescription()}`;
 }
 
 export function hideAllMarkers() {
@@ -83,9 +84,6 @@ export function setBarWidth(twips) {
   bar.setAttribute('aria-valuenow', (100 * share).toFixed(1));
   bar.removeAttribute('aria-valuetext');
 }
-
-// What the chart's arrow says now, as its text alternative has it.
-export const arrowDescription = () => byName(form.chart).alt;
 
 export function initialiseControls() {
   // The list comes up with nothing selected until the load step.
