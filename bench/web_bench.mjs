@@ -22,6 +22,8 @@ const { values, positionals } = parseArgs({
     loads: { type: 'string', default: '15' },
     clicks: { type: 'string', default: '200' },
     browsers: { type: 'string', default: 'chromium,firefox' },
+    // Serve with no policy header, for a page from before it had one.
+    'no-policy': { type: 'boolean', default: false },
   },
 });
 const pagePath = positionals[0] ?? 'build/web/index.html';
@@ -68,9 +70,10 @@ const { launch } = await import('../web/test/browsers.mjs');
   rmSync(bare, { recursive: true, force: true });
   mkdirSync(bare);
   for (const file of readdirSync(folder)) copyFileSync(join(folder, file), join(bare, file));
-  writeFileSync(join(bare, 'index.html'), readFileSync(pagePath, 'utf8').replace(/<script[^>]*><\/script>/, ''));
+  writeFileSync(join(bare, 'index.html'), readFileSync(pagePath, 'utf8').replace(/<script[^>]*>[\s\S]*?<\/script>/, ''));
   const { serve } = await import('../web/test/server.mjs');
-  const servers = [await serve(folder), await serve(bare)];
+  const policy = values['no-policy'] ? { policy: '' } : {};
+  const servers = [await serve(folder, policy), await serve(bare, policy)];
   const design = '#current=100&capacity=1000';
   const urls = {
     file: [pathToFileURL(pagePath).href + design, pathToFileURL(join(bare, 'index.html')).href],

@@ -1,6 +1,6 @@
 // Serves the built page over HTTP on 127.0.0.1, as a static host would, with
 // the page's own content security policy as a header (or another one a test
-// names). Every request is kept with its answer's status.
+// names, or none). Every request is kept with its answer's status.
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
@@ -24,7 +24,9 @@ export async function serve(folder, { policy = kPolicy } = {}) {
     try {
       if (!file.startsWith(normalize(folder))) throw new Error('outside');
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream', 'Content-Security-Policy': policy, 'Cache-Control': 'no-cache' });
+      const headers = { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      if (policy) headers['Content-Security-Policy'] = policy;
+      response.writeHead(200, headers);
       response.end(body);
       served.push([path, 200]);
     } catch {
