@@ -14,3 +14,5 @@ done
 
 bench/startup.sh -b "$build" -n 1
 bench/batch.sh "$build/cli/kvgsize" 1000 1
+node bench/web_bench.mjs "$build/web/index.html" --loads 1 --clicks 5 >"$out" 2>&1 || { cat "$out"; exit 1; }
+echo "web_bench: $(grep -c ratio "$out") load ratios measured"
