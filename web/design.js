@@ -1,8 +1,10 @@
 // The design in the page's address: each part of the page that has inputs
 // keeps them in the fragment, so a sizing is a link and a reload keeps it.
 //   #current=100&capacity=1000
-// A part registers its keys, how to read its inputs and how to put them back:
-//   addFragmentPart({ read: () => ({ key: text }), restore: (params) => boolean })
+// A part registers how to read its inputs, how to put them back and how
+// they read in the copied summary:
+//   addFragmentPart({ read: () => ({ key: text }), restore: (params) => boolean,
+//                     summary: () => ['Caption: text', ...] })
 // and writeFragment() puts every part's inputs into the address at once.
 const parts = [];
 
@@ -24,6 +26,9 @@ export function restoreFragment() {
   for (const part of parts) restored = part.restore(params) || restored;
   return restored;
 }
+
+// Every part's inputs as lines of the summary, in the order they registered.
+export const inputLines = () => parts.flatMap((part) => part.summary?.() ?? []);
 
 // Copies a text to the clipboard: through the clipboard API where the page
 // may use it, else through a selection, as pages did before it.

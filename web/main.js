@@ -17,7 +17,7 @@ import {
   showMarker,
   textOf,
 } from './controls.js';
-import { addFragmentPart, copyText, restoreFragment, writeFragment } from './design.js';
+import { addFragmentPart, copyText, inputLines, restoreFragment, writeFragment } from './design.js';
 
 const controls = new Map(form.controls.map((control) => [control.name, control]));
 const announcer = () => document.getElementById('announcer');
@@ -105,13 +105,13 @@ addFragmentPart({
     for (const [key, name] of kInputKeys) byName(name).value = (params.get(key) ?? '').slice(0, byName(name).maxLength);
     return true;
   },
+  summary: () => kInputKeys.map(([, name]) => `${byName(name).labels[0].textContent} ${textOf(name)}`),
 });
 
 // The inputs, every figure shown with its caption and unit, and where the
 // arrow points: a plain text to paste into a note or a mail.
 function summary() {
-  const lines = [form.title, ''];
-  for (const [, name] of kInputKeys) lines.push(`${byName(name).labels[0].textContent} ${textOf(name)}`);
+  const lines = [form.title, '', ...inputLines()];
   const figures = form.controls.filter((c) => written.has(c.name)).map((c) => textOf(c.name).trim());
   if (figures.length === 0) lines.push('', 'Not sized yet.');
   else lines.push('', ...figures, `Chosen M: ${textOf(form.preScalerList)} (${arrowDescription()})`);
