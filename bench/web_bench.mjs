@@ -1,11 +1,14 @@
-// Measures the web page: what it weighs, how soon it is drawn and ready from
-// file:// in headless Chromium, and how long one Calculate takes.
+// Measures the web page: what it weighs, how soon its first result comes
+// against the same page with its script removed, in Chromium and Firefox,
+// from file:// and over HTTP, and how long one Calculate takes.
 //   node bench/web_bench.mjs build/web/index.html            all figures
-//   node bench/web_bench.mjs --weight-only --max-bytes N PAGE  the weight, failing above N
-// The weight is everything the page loads together before compression: the
-// page with its inlined script and styles, and the pictures it names, at the
-// pixel ratio that loads the heavier set.
-import { readFileSync, statSync } from 'node:fs';
+//   node bench/web_bench.mjs --weight-only --max-bytes N --max-first-bytes M PAGE
+//                                                            the weights, failing above N or M
+// The weight is everything the page's folder holds before compression: what
+// a first load fetches, and what the offline copy then keeps beside it. The
+// first bytes are what a browser reads before the first result: the page,
+// its style sheet and its script.
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync, copyFileSync, rmSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -15,62 +18,101 @@ const { values, positionals } = parseArgs({
   options: {
     'weight-only': { type: 'boolean', default: false },
     'max-bytes': { type: 'string' },
-    loads: { type: 'string', default: '20' },
+    'max-first-bytes': { type: 'string' },
+    loads: { type: 'string', default: '15' },
     clicks: { type: 'string', default: '200' },
+    browsers: { type: 'string', default: 'chromium,firefox' },
+    // Serve with no policy header, for a page from before it had one.
+    'no-policy': { type: 'boolean', default: false },
   },
 });
 const pagePath = positionals[0] ?? 'build/web/index.html';
 const folder = dirname(pagePath);
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+const size = (file) => statSync(join(folder, file)).size;
 
 function weight() {
   const html = readFileSync(pagePath, 'utf8');
-  const page = statSync(pagePath).size;
-  const oneX = [...html.matchAll(/<img[^>]* src="([^"]+)"/g)].map((m) => m[1]);
-  const twoX = [...html.matchAll(/srcset="[^"]*?([^", ]+) 2x"/g)].map((m) => m[1]);
-  const bytes = (files) => files.reduce((sum, file) => sum + statSync(join(folder, file)).size, 0);
-  const noExternal = !/\b(src|href)="(https?:)?\/\//.test(html) && !/<script[^>]+src=/.test(html);
-  return { page, at1x: page + bytes(oneX), at2x: page + bytes(twoX), pictures: { oneX, twoX }, noExternal };
+  const named = (pattern) => [...html.matchAll(pattern)].map((m) => m[1]);
+  const first = [pagePath.split('/').pop(), ...named(/<script[^>]* src="([^"]+)"/g), ...named(/<link rel="stylesheet" href="([^"]+)"/g)];
+  const oneX = named(/<img[^>]* src="([^"]+)"/g);
+  const twoX = named(/srcset="[^"]*?([^", ]+) 2x"/g);
+  const sum = (files) => files.reduce((total, file) => total + size(file), 0);
+  const all = readdirSync(folder);
+  const noExternal = !/\b(src|href)="(https?:)?\/\//.test(html);
+  return { first: sum(first), at1x: sum(first) + sum(oneX), at2x: sum(first) + sum(twoX), all: sum(all), files: all.length, noExternal };
 }
 
 const w = weight();
-console.log(`weight: page ${w.page} B; with its pictures ${w.at1x} B at 1x, ${w.at2x} B at 2x`);
+console.log(`weight: first bytes (page, style sheet, script) ${w.first} B; a first load ${w.at1x} B at 1x, ${w.at2x} B at 2x; the whole folder (the offline copy) ${w.all} B in ${w.files} files`);
 if (!w.noExternal) {
   console.error('the page names something outside its folder');
   process.exit(1);
 }
-if (values['max-bytes'] !== undefined) {
-  const heaviest = Math.max(w.at1x, w.at2x);
-  if (heaviest > Number(values['max-bytes'])) {
-    console.error(`the page loads ${heaviest} B, more than ${values['max-bytes']} B`);
-    process.exit(1);
-  }
+let over = false;
+if (values['max-bytes'] !== undefined && w.all > Number(values['max-bytes'])) {
+  console.error(`the page's folder holds ${w.all} B, more than ${values['max-bytes']} B`);
+  over = true;
 }
+if (values['max-first-bytes'] !== undefined && w.first > Number(values['max-first-bytes'])) {
+  console.error(`a browser reads ${w.first} B before the first result, more than ${values['max-first-bytes']} B`);
+  over = true;
+}
+if (over) process.exit(1);
 if (values['weight-only']) process.exit(0);
 
 const { launch } = await import('../web/test/browsers.mjs');
-const browser = await launch('chromium');
-try {
-  // Navigation start to drawn (first contentful paint) and ready (the core
-  // loaded, the commands wired), each load in a fresh tab.
-  const loads = [];
-  for (let i = 0; i < Number(values.loads); ++i) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 800, height: 700 });
-    await page.goto(pathToFileURL(pagePath).href);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-    loads.push(
-      await page.evaluate(() => {
-        const ready = performance.getEntriesByName('kvg-ready')[0].startTime;
-        const paint = performance.getEntriesByName('first-contentful-paint')[0].startTime;
-        return Math.max(ready, paint);
-      }),
-    );
-    await page.close();
+{
+  // The first result: navigation start to the later of the first paint and
+  // the figures of a design in the address written (the page's kvg-ready
+  // mark). The floor: the same page with its script removed, first paint.
+  const bare = join(folder, '..', 'web-noscript');
+  rmSync(bare, { recursive: true, force: true });
+  mkdirSync(bare);
+  for (const file of readdirSync(folder)) copyFileSync(join(folder, file), join(bare, file));
+  writeFileSync(join(bare, 'index.html'), readFileSync(pagePath, 'utf8').replace(/<script[^>]*>[\s\S]*?<\/script>/, ''));
+  const { serve } = await import('../web/test/server.mjs');
+  const policy = values['no-policy'] ? { policy: '' } : {};
+  const servers = [await serve(folder, policy), await serve(bare, policy)];
+  const design = '#current=100&capacity=1000';
+  const urls = {
+    file: [pathToFileURL(pagePath).href + design, pathToFileURL(join(bare, 'index.html')).href],
+    http: [servers[0].url + design, servers[1].url],
+  };
+  const firstPaint = () => performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint')?.startTime;
+  for (const name of values.browsers.split(',')) {
+    const browser = await launch(name);
+    try {
+      for (const transport of ['file', 'http']) {
+        const times = [[], []];
+        for (let i = 0; i < Number(values.loads); ++i) {
+          for (const [which, url] of urls[transport].entries()) {
+            const page = await browser.newPage();
+            await page.setViewport({ width: 800, height: 700 });
+            await page.goto(url);
+            if (which === 0) await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+            await page.waitForFunction(firstPaint);
+            times[which].push(
+              await page.evaluate((which) => {
+                const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint').startTime;
+                return which === 0 ? Math.max(paint, performance.getEntriesByName('kvg-ready')[0].startTime) : paint;
+              }, which),
+            );
+            await page.close();
+          }
+        }
+        const [page, floor] = times.map(median);
+        console.log(`${name} ${transport}: first result ${page.toFixed(1)} ms, without the script ${floor.toFixed(1)} ms, ratio ${(page / floor).toFixed(2)} (medians of ${times[0].length})`);
+      }
+    } finally {
+      await browser.close();
+    }
   }
-  console.log(`load to drawn and ready: median ${median(loads).toFixed(1)} ms of ${loads.length} (min ${Math.min(...loads).toFixed(1)}, max ${Math.max(...loads).toFixed(1)})`);
+  await Promise.all(servers.map((server) => server.close()));
+  rmSync(bare, { recursive: true, force: true });
 
+  const browser = await launch('chromium');
+  try {
   // A click to the last figure written, alternating inputs so every click changes the texts.
   const page = await browser.newPage();
   await page.goto(pathToFileURL(pagePath).href);
@@ -100,7 +142,7 @@ try {
   // The core call alone in Chromium: the core bundled on its own into a blank page.
   const { build } = await import('esbuild');
   const harness = await build({
-    stdin: { contents: `import { loadCore } from './core.js'; globalThis.kvgLoadCore = loadCore;`, resolveDir: folder },
+    stdin: { contents: `import { loadCore } from './core.js'; globalThis.kvgLoadCore = loadCore;`, resolveDir: join(folder, '..', 'wasm') },
     bundle: true, format: 'iife', write: false, logLevel: 'error', define: { 'import.meta.url': 'undefined' },
   });
   const blank = await browser.newPage();
@@ -116,7 +158,8 @@ try {
     return samples.sort((a, b) => a - b)[2];
   }, 20000);
   console.log(`core.sizeIdeal alone in Chromium: median ${perCall.toFixed(2)} us per call (20000 calls x 5)`);
-} finally {
-  await browser.close();
+  } finally {
+    await browser.close();
+  }
 }
 

@@ -68,7 +68,12 @@ void AppendSpokenPart(std::string& announcement, std::string_view part) {
   }
   std::size_t cut = kLongest;
   while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut;  // keep UTF-8 whole
-  announcement.append(part.substr(0, cut)).append("...");
+  std::size_t characters = 0;
+  for (const char c : part) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  announcement.append(part.substr(0, cut))
+      .append("\u2026 (")
+      .append(std::to_string(characters))
+      .append(" characters)");
 }
 
 std::string JoinSpoken(std::span<const std::string> parts) {

@@ -38,7 +38,8 @@ std::string ShareSentence(double percent);
 
 // Spoken parts are joined by ", ". The announcement cuts each to what a
 // listener can take in: a caption that quotes a pasted megabyte reads its
-// first characters and "...".
+// first characters and how long it is, "Battery Capacity (mAh): 1000xx...
+// (1048604 characters)" with an ellipsis.
 void AppendSpokenPart(std::string& announcement, std::string_view part);
 std::string JoinSpoken(std::span<const std::string> parts);
 

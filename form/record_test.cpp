@@ -88,7 +88,8 @@ TEST(IdealCommand, ReadsAPastedMegabyteOnceAndSpeaksItsStart) {
   EXPECT_EQ(r.writes.back().text, std::string(caption::kBatteryCapacity) + pasted);
   EXPECT_LT(r.announcement.size(), 1000u);
   EXPECT_NE(r.announcement.find("Battery Capacity (mAh): 1000xxx"), std::string::npos);
-  EXPECT_NE(r.announcement.find("..., Battery fills the whole register"), std::string::npos) << r.announcement;
+  EXPECT_NE(r.announcement.find("xxx\u2026 (1048604 characters), Battery fills the whole register"), std::string::npos)
+      << r.announcement;
 }
 
 // A caller that prints the figures its own way gets the same sizing, bar and

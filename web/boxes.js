@@ -2,7 +2,9 @@
 // and one OK button.
 const dialog = () => document.getElementById('messageBox');
 
-// Resolves when the box closes, by OK, Escape or any other way.
+// Resolves when this box closes, by OK, Escape or any other way. The close
+// event of a box closed just before may still be on its way when the next
+// opens: it is not this one's.
 export function showMessage({ title, text, icon }) {
   const box = dialog();
   document.getElementById('messageTitle').textContent = title;
@@ -10,7 +12,12 @@ export function showMessage({ title, text, icon }) {
   document.getElementById('messageIcon').className = `message-icon ${icon}`;
   box.setAttribute('role', icon === 'warning' ? 'alertdialog' : 'dialog');
   return new Promise((resolve) => {
-    box.addEventListener('close', () => resolve(), { once: true });
+    const closed = () => {
+      if (box.open) return;
+      box.removeEventListener('close', closed);
+      resolve();
+    };
+    box.addEventListener('close', closed);
     box.showModal();
   });
 }

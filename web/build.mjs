@@ -1,15 +1,18 @@
 // Assembles the page into one folder that opens from disk and from any static
-// host: the window's markup and styles, and every script module bundled into
-// one classic script inlined in index.html (browsers load no ES module from
-// file://), beside the pictures.
-//   node web/build.mjs --form DIR --core-module FILE --picture FILE... --out DIR
+// host, under a strict content security policy: index.html with no inline
+// script or style, app.js (every module bundled into one classic script,
+// since browsers load no ES module from file://), page.css, the pictures,
+// the icons, the web manifest and the service worker that keeps it all offline.
+//   node web/build.mjs --form DIR --core-module FILE --picture FILE... --icon FILE... --out DIR
 // --form holds what kvg_web_form wrote; --core-module is the compiled core;
-// each --picture is copied beside the page.
+// each --picture and --icon is copied beside the page.
 import { build } from 'esbuild';
+import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import { kPolicy } from './policy.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
@@ -17,10 +20,11 @@ const { values: options } = parseArgs({
     form: { type: 'string' },
     'core-module': { type: 'string' },
     picture: { type: 'string', multiple: true },
+    icon: { type: 'string', multiple: true },
     out: { type: 'string' },
   },
 });
-for (const required of ['form', 'core-module', 'picture', 'out'])
+for (const required of ['form', 'core-module', 'picture', 'icon', 'out'])
   if (!options[required]) throw new Error(`build.mjs: --${required} is missing`);
 
 // The modules are bundled from one staging folder, where the generated data
@@ -32,29 +36,76 @@ for (const file of readdirSync(here)) if (file.endsWith('.js')) copyFileSync(joi
 copyFileSync(join(options.form, 'form.json'), join(stage, 'form.json'));
 copyFileSync(options['core-module'], join(stage, 'kvgcore.js'));
 
-const bundled = await build({
-  entryPoints: [join(stage, 'main.js')],
-  bundle: true,
-  format: 'iife',
-  minify: true,
-  write: false,
-  target: ['chrome120', 'firefox128'],
-  legalComments: 'none',
-  logLevel: 'error',
-  // The core finds nothing through its own address: its wasm is embedded.
-  define: { 'import.meta.url': 'undefined' },
-});
-const script = bundled.outputFiles[0].text.replaceAll('</script', '<\\/script');
+const bundle = async (entry) =>
+  (
+    await build({
+      entryPoints: [join(stage, entry)],
+      bundle: true,
+      format: 'iife',
+      minify: true,
+      write: false,
+      target: ['chrome120', 'firefox128'],
+      legalComments: 'none',
+      logLevel: 'error',
+      // The core finds nothing through its own address: its wasm is embedded.
+      define: { 'import.meta.url': 'undefined' },
+    })
+  ).outputFiles[0].text;
 
 const read = (file) => readFileSync(file, 'utf8');
 const form = JSON.parse(read(join(options.form, 'form.json')));
-const style = read(join(options.form, 'window.css')) + read(join(here, 'page.css')) + read(join(here, 'parts.css'));
-const page = read(join(here, 'index.html'))
-  .replaceAll('<!-- title -->', form.title)
-  .replace('<!-- style -->', () => style)
-  .replace('<!-- window -->', () => read(join(options.form, 'window.html')))
-  .replace('<!-- script -->', () => `<script>${script}</script>`);
+const out = options.out;
+rmSync(out, { recursive: true, force: true });
+mkdirSync(out, { recursive: true });
 
-mkdirSync(options.out, { recursive: true });
-writeFileSync(join(options.out, 'index.html'), page);
-for (const picture of options.picture) copyFileSync(picture, join(options.out, basename(picture)));
+const files = new Map();
+const emit = (name, content) => {
+  writeFileSync(join(out, name), content);
+  files.set(name, content);
+};
+const copy = (from, name = basename(from)) => emit(name, readFileSync(from));
+
+emit('app.js', await bundle('main.js'));
+// The window's generated rules come last: they place what page.css draws.
+emit('page.css', read(join(here, 'page.css')) + read(join(options.form, 'window.css')) + read(join(here, 'parts.css')));
+for (const picture of options.picture) copy(picture);
+for (const icon of options.icon) copy(icon, basename(icon) === 'kvgcalc.ico' ? 'favicon.ico' : basename(icon));
+const icons = [...files.keys()].filter((name) => /^icon-\d+\.png$/.test(name));
+emit(
+  'manifest.webmanifest',
+  JSON.stringify(
+    {
+      name: form.title,
+      short_name: 'KVG Calculator',
+      start_url: './',
+      scope: './',
+      display: 'standalone',
+      background_color: '#d8d8d8',
+      theme_color: '#efefef',
+      icons: icons.map((name) => {
+        const size = name.match(/\d+/)[0];
+        return { src: name, sizes: `${size}x${size}`, type: 'image/png' };
+      }),
+    },
+    null,
+    1,
+  ) + '\n',
+);
+emit(
+  'index.html',
+  read(join(here, 'index.html'))
+    .replace('<!-- policy -->', kPolicy)
+    .replaceAll('<!-- title -->', form.title)
+    .replace('<!-- stylesheet -->', 'page.css')
+    .replace('<!-- script -->', 'app.js')
+    .replace('<!-- window -->', () => read(join(options.form, 'window.html'))),
+);
+
+// The service worker keeps every file above; its cache is named after their
+// contents, so a new build replaces the old copies.
+const digest = createHash('sha256');
+for (const [name, content] of [...files].sort(([a], [b]) => a.localeCompare(b))) digest.update(name).update(content);
+const worker = read(join(here, 'sw.js'))
+  .replace("'<!-- version -->'", JSON.stringify(digest.digest('hex').slice(0, 16)))
+  .replace("['<!-- files -->']", JSON.stringify(['./', ...[...files.keys()].sort()]));
+writeFileSync(join(out, 'sw.js'), worker);

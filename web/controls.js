@@ -24,9 +24,14 @@ export function setText(name, text) {
 
 const arrowLines = (slot) => form.arrowArrays.map((array) => byName(`${array}_${slot}`));
 
-// The chart's text alternative says which arrow stands over it, as the core
-// words it; the laid-out arrow stands for no result until a command runs.
+// Which arrow stands over the chart, in the core's words; the laid-out arrow
+// stands for no result until a command runs.
+let arrowWords = form.noPrescalerYet;
+export const arrowDescription = () => arrowWords;
+
+// The chart's text alternative says it too.
 export function describeChart(where) {
+  arrowWords = where;
   byName(form.chart).alt = `${form.chartName}. ${where}`;
 }
 
@@ -49,18 +54,23 @@ export function scaleSpan() {
 // the browser can lay out.
 const kWidestPixels = 1e6;
 
+// The width reaches the style sheet as two properties (a strict policy
+// allows these, and no inline style): pixels for the window's layout, the
+// share of the scale for the one-column layout.
 export function setBarWidth(twips) {
   const bar = byName(form.bar);
   bar.dataset.widthTwips = String(twips);
   const pixels = twips / form.twipsPerPixel;
-  bar.style.width = `${pixels > 0 ? Math.min(pixels, kWidestPixels) : 0}px`;
+  bar.style.setProperty('--bar-pixels', `${pixels > 0 ? Math.min(pixels, kWidestPixels) : 0}px`);
 }
 
-// The meter reads the core's share of the register and its sentence.
+// The meter reads the core's share of the register and its sentence; the
+// one-column layout draws the bar as that share of the scale.
 export function showBar(result) {
   setBarWidth(result.barWidthTwips);
   const bar = byName(form.bar);
   const share = result.sharePercent > 0 ? Math.min(100, result.sharePercent) : 0;
+  bar.style.setProperty('--bar-share', String(share / 100));
   bar.setAttribute('aria-valuenow', share.toFixed(1));
   bar.setAttribute('aria-valuetext', result.barDescription);
 }

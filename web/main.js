@@ -1,10 +1,12 @@
 // The web edition of the calculator window: the same controls, laid out by
 // the shared table, and the same two commands, computed by the core in
-// WebAssembly.
+// WebAssembly; around it, the page's own part: the design in the address,
+// the Copy action, the menu bar's keys and the offline copy.
 import form from './form.json' with { type: 'json' };
 import { loadCore } from './core.js';
 import { messageOpen, showMessage } from './boxes.js';
 import {
+  arrowDescription,
   byName,
   describeChart,
   hideAllMarkers,
@@ -16,12 +18,26 @@ import {
   showMarker,
   textOf,
 } from './controls.js';
-import { keepFitted } from './fit.js';
-import { kPartsItem, openParts, refreshParts, startParts } from './parts.js';
+import { addFragmentPart, copyText, inputLines, restoreFragment, writeFragment } from './design.js';
+import {
+  kPartsItem,
+  openParts,
+  partsFragment,
+  partsSummary,
+  refreshParts,
+  setPartsInputs,
+  startParts,
+} from './parts.js';
 
+const controls = new Map(form.controls.map((control) => [control.name, control]));
 const announcer = () => document.getElementById('announcer');
 
-// One announcement per command, worded by the core as the window says it.
+// The shown controls the commands have written, in the table's order: the
+// figures the summary copies.
+const written = new Set();
+
+// One announcement per command, worded by the core as the window says it; a
+// pasted page of digits is named by its start and its length.
 function announce(text) {
   const region = announcer();
   region.textContent = '';
@@ -38,7 +54,10 @@ async function show(result) {
   hideAllMarkers();
   describeChart(result.chartDescription);
   if (result.stopped) return;
-  for (const [name, text] of result.writes) setText(name, text);
+  for (const [name, text] of result.writes) {
+    setText(name, text);
+    if (controls.get(name)?.shown) written.add(name);
+  }
   refreshParts();
   if (result.markerSlot !== null) showMarker(result.markerSlot);
   if (result.barWidthTwips !== null) showBar(result);
@@ -47,29 +66,74 @@ async function show(result) {
 }
 
 let corePromise;
-let busy = false;
+// Commands run one after another, as the window's handlers do: a click made
+// while the core loads, or while a box is closing, waits its turn and runs.
+let queue = Promise.resolve();
 
-// Clicks made while the core still loads wait for it; none is lost.
-async function run(compute) {
-  if (busy || messageOpen()) return;
-  busy = true;
-  try {
-    const core = await corePromise;
-    await show(compute(core));
-  } catch (error) {
-    hideAllMarkers();
-    await showMessage({ title: form.title, text: `The calculation could not be run: ${error.message ?? error}`, icon: 'warning' });
-  } finally {
-    busy = false;
-  }
+function run(compute) {
+  if (messageOpen()) return queue;
+  queue = queue.then(async () => {
+    try {
+      const core = await corePromise;
+      await show(compute(core));
+    } catch (error) {
+      hideAllMarkers();
+      await showMessage({ title: form.title, text: `The calculation could not be run: ${error.message ?? error}`, icon: 'warning' });
+    }
+  });
+  return queue;
 }
 
 function calc1Click() {
-  run((core) => core.sizeIdeal(textOf('ImaxTxt'), textOf('BattCapTxt'), ...scaleSpan()));
+  writeFragment();
+  return run((core) => core.sizeIdeal(textOf('ImaxTxt'), textOf('BattCapTxt'), ...scaleSpan()));
 }
 
 function calc2Click() {
-  run((core) => core.sizeAdjusted(textOf('SnsRtxt'), textOf(form.preScalerList), textOf('BattCapTxt'), ...scaleSpan()));
+  return run((core) => core.sizeAdjusted(textOf('SnsRtxt'), textOf(form.preScalerList), textOf('BattCapTxt'), ...scaleSpan()));
+}
+
+// The first column's two inputs, under short keys.
+const kInputKeys = [
+  ['current', 'ImaxTxt'],
+  ['capacity', 'BattCapTxt'],
+];
+addFragmentPart({
+  read: () => Object.fromEntries(kInputKeys.map(([key, name]) => [key, textOf(name)])),
+  restore(params) {
+    if (!kInputKeys.some(([key]) => params.has(key))) return false;
+    for (const [key, name] of kInputKeys) byName(name).value = (params.get(key) ?? '').slice(0, byName(name).maxLength);
+    return true;
+  },
+  summary: () => kInputKeys.map(([, name]) => `${byName(name).labels[0].textContent} ${textOf(name)}`),
+});
+
+// The Parts panel's inputs that differ from their defaults; a link that
+// holds some opens the page with them in place, for when the panel opens.
+addFragmentPart({
+  read: partsFragment,
+  restore(params) {
+    const own = new URLSearchParams([...params].filter(([key]) => !kInputKeys.some(([input]) => input === key)));
+    setPartsInputs(own);
+    return false;
+  },
+  summary: partsSummary,
+});
+
+// The inputs, every figure shown with its caption and unit, and where the
+// arrow points: a plain text to paste into a note or a mail.
+function summary() {
+  const lines = [form.title, '', ...inputLines()];
+  const figures = form.controls.filter((c) => written.has(c.name)).map((c) => textOf(c.name).trim());
+  if (figures.length === 0) lines.push('', 'Not sized yet.');
+  else lines.push('', ...figures, `Chosen M: ${textOf(form.preScalerList)} (${arrowDescription()})`);
+  lines.push('', location.href);
+  return lines.join('\n') + '\n';
+}
+
+async function copyDesign() {
+  const status = document.getElementById('copyStatus');
+  status.textContent = (await copyText(summary())) ? 'Copied.' : 'The browser did not allow copying.';
 }
 
 function openBox(item) {
@@ -99,25 +163,63 @@ function onKey(event) {
   }
 }
 
+// The menu bar takes one Tab stop; the arrow keys, Home and End move along it.
+function onMenuKey(event) {
+  const items = form.menu.map((item) => byName(item.name));
+  const at = items.indexOf(document.activeElement);
+  const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: items.length - 1 }[event.key];
+  if (at < 0 || to === undefined) return;
+  event.preventDefault();
+  const next = items[(to + items.length) % items.length];
+  for (const item of items) item.tabIndex = item === next ? 0 : -1;
+  next.focus();
+}
+
+// Over http(s) the page can be installed, and a service worker keeps its
+// files for use offline; from disk there is neither (a browser fetches no
+// manifest from file://).
+function keepOffline() {
+  if (!/^https?:$/.test(location.protocol)) return;
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = 'manifest.webmanifest';
+  document.head.append(manifest);
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
+}
+
 function start() {
+  document.getElementById('scriptMissing').hidden = true;
   initialiseControls();
   loadStep();
-  keepFitted();
   byName('Calc1Btn').addEventListener('click', calc1Click);
   byName('Calc2Btn').addEventListener('click', calc2Click);
   for (const item of form.menu) byName(item.name).addEventListener('click', () => menuCommand(item.name));
+  document.querySelector('[role="menubar"]').addEventListener('keydown', onMenuKey);
   document.addEventListener('keydown', onKey);
+  document.getElementById('copyDesign').addEventListener('click', copyDesign);
   byName('ImaxTxt').focus();
   corePromise = loadCore();
   // The panel is built before the page says it is ready.
   startParts(corePromise);
+  // A design in the address is sized as soon as the core is there.
+  if (restoreFragment()) calc1Click();
+  addEventListener('hashchange', () => {
+    if (restoreFragment()) calc1Click();
+  });
   corePromise.then(
-    () => {
+    async () => {
+      await queue;
       document.documentElement.dataset.ready = 'true';
       performance.mark('kvg-ready');
+      keepOffline();
     },
     (error) => {
       document.documentElement.dataset.ready = 'failed';
+      const message = document.getElementById('scriptMissing');
+      message.textContent = `The calculator could not start: ${error.message ?? error}`;
+      message.classList.add('failed');
+      message.hidden = false;
       console.error(error);
     },
   );

@@ -183,6 +183,24 @@ export function partsInputs() {
   return Object.fromEntries([...section.querySelectorAll('input[data-key]')].map((box) => [box.dataset.key, box.value]));
 }
 
+// The inputs a link must carry: those that differ from their defaults, or,
+// before the panel is built, those a link gave it.
+export function partsFragment() {
+  const section = panel();
+  if (!section) return Object.fromEntries(pending);
+  return Object.fromEntries(layout.inputs
+    .map((input) => [input.key, section.querySelector(`input[data-key="${CSS.escape(input.key)}"]`).value, input])
+    .filter(([, value, input]) => value !== input.default)
+    .map(([key, value]) => [key, value]));
+}
+
+// The same inputs as lines of the copied summary, with their captions.
+export function partsSummary() {
+  if (!panel()) return [];
+  const changed = partsFragment();
+  return layout.inputs.filter((input) => input.key in changed).map((input) => `${input.caption} ${changed[input.key]}`);
+}
+
 // Takes the values of its own keys from an object, a Map or URLSearchParams
 // and shows the table for them; true when it took any. Values given before
 // the core is there are kept until the panel is built, and count as taken

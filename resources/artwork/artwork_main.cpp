@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     writeFile(out.filePath(QStringLiteral("kvgcalc.ico")), kvg::art::icoFile({icon16, icon32}));
 
     writeFile(out.filePath(QStringLiteral("kvgcalc.svg")), kvg::art::emblemSvg().toUtf8());
-    for (const int size : {48, 64, 128, 256})
+    for (const int size : {48, 64, 128, 192, 256, 512})
       writePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)), kvg::art::emblemImage(size));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvg_artwork: %s\n", e.what());

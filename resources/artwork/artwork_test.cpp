@@ -91,7 +91,7 @@ class ArtworkTest : public QObject {
     QTest::newRow("chart@2x") << "chart@2x.png" << QSize(1454, 484) << false;
     QTest::newRow("logo@2x") << "logo@2x.png" << QSize(286, 66) << false;
     QTest::newRow("icon-16") << "icon-16.png" << QSize(16, 16) << false;
-    for (int s : {32, 48, 64, 128, 256})
+    for (int s : {32, 48, 64, 128, 192, 256, 512})
       QTest::addRow("icon-%d", s) << QStringLiteral("icon-%1.png").arg(s) << QSize(s, s) << true;
   }
   void sizes() {
@@ -356,7 +356,7 @@ class ArtworkTest : public QObject {
     const QColor clear = Qt::transparent;
     QTest::newRow("16") << "icon-16.png" << silver << true;
     QTest::newRow("32") << "icon-32.png" << clear << true;
-    for (int s : {48, 64, 128, 256}) QTest::addRow("%d", s) << QStringLiteral("icon-%1.png").arg(s) << clear << false;
+    for (int s : {48, 64, 128, 192, 256, 512}) QTest::addRow("%d", s) << QStringLiteral("icon-%1.png").arg(s) << clear << false;
   }
   void icons() {
     QFETCH(QString, file);

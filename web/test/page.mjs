@@ -16,18 +16,22 @@ export const startBrowser = () => launch(browserName);
 
 // A page opened from disk and ready for input; every address it asks for is
 // kept, so a test can prove it fetched nothing from elsewhere.
-export async function openPage(browser, { width = 800, height = 700, scale = 1 } = {}) {
+export async function openPage(browser, { width = 800, height = 700, scale = 1, url = pageUrl, mobile = false } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: scale });
+  // Firefox takes the size of a phone but not its touch screen.
+  const phone = mobile && browserName === 'chromium' ? { isMobile: true, hasTouch: true } : {};
+  await page.setViewport({ width, height, deviceScaleFactor: scale, ...phone });
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
-  await page.goto(pageUrl);
+  const consoleMessages = [];
+  page.on('console', (message) => consoleMessages.push([message.type(), message.text()]));
+  await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 10000 });
   // Firefox now and then never settles document.fonts.ready; its status does.
   await page.waitForFunction(() => document.fonts.status === 'loaded');
-  page.kvg = { requests, errors };
+  page.kvg = { requests, errors, console: consoleMessages };
   return page;
 }
 

@@ -9,6 +9,7 @@ import {
   assertNoPageErrors,
   browserName,
   calculate,
+  pageUrl,
   closeBox,
   openPage,
   snapshot,
@@ -189,8 +190,11 @@ describe(`the Parts panel in ${browserName}`, () => {
     await altShift(page, 'P');
     await page.waitForFunction(() => document.getElementById('PartsPanel').hidden === false);
     assert.equal(await focused(page), 'PartsHeading');
-    // With the panel open, Tab from the window's last control reaches it.
+    // With the panel open, Tab from the window's last control reaches it,
+    // after the page's Copy below the window.
     await page.focus('#Calc1Btn');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'copyDesign');
     await page.keyboard.press('Tab');
     assert.ok((await page.evaluate(() => document.getElementById('PartsPanel').contains(document.activeElement))),
       `Tab went to ${await focused(page)}`);
@@ -388,6 +392,23 @@ describe(`the Parts panel in ${browserName}`, () => {
     for (const row of plain.filter((line) => /^E\d+\s/.test(line)))
       assert.ok(lines.includes(row.trim().replace(/\s+/g, ' ')), `${row} on paper`);
     assert.ok(!lines.includes('Close'), 'the panel\'s button stays off the paper');
+    await page.close();
+  });
+
+  test('a link keeps the panel\'s inputs beside the window\'s, and opens with them', async () => {
+    const page = await openPage(browser, { url: `${pageUrl}#current=100&capacity=1000&tolerance=2&stock=300` });
+    await page.waitForFunction(() => document.getElementById('SnsRCalcLbl').textContent.endsWith('278.53'));
+    await openParts(page);
+    const box = (key) => page.$eval(`#PartsPanel input[data-key="${key}"]`, (input) => input.value);
+    assert.equal(await box('tolerance'), '2');
+    assert.equal(await box('stock'), '300');
+    const budget = await page.$eval('#PartsPanel [data-field="WorstCase"]', (cell) => cell.textContent);
+    assert.equal(budget, kvgsizeParts(['--tolerance', '2', '--stock', '300', '100', '1000']).json.Accuracy.WorstCase.toString());
+    // A Calculate writes the address again: the defaults stay out, the changed inputs stay in.
+    await typeInto(page, 'PartsTcrTxt', '100');
+    await page.click('#Calc1Btn');
+    const hash = new URLSearchParams((await page.evaluate(() => location.hash)).slice(1));
+    assert.deepEqual(Object.fromEntries(hash), { current: '100', capacity: '1000', tolerance: '2', tcr: '100', stock: '300' });
     await page.close();
   });
 });

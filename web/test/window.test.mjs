@@ -1,6 +1,6 @@
 // The page as a window: every control where the shared layout puts it, the
 // arrows over the right chart segment in the drawn pixels, the boxes, the
-// keyboard, what a screen reader is told, and how it opens, shrinks and prints.
+// keyboard, what a screen reader is told, and how it opens and prints.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { dirname } from 'node:path';
@@ -88,16 +88,19 @@ function expectedBox(c) {
   return { left: px(frame.left + c.left), top: px(frame.top + c.top), width: px(c.width), height: px(c.height) };
 }
 
-// Reads pixels of a screenshot of the client area in the page itself, as
-// [r, g, b] per CSS pixel point asked for.
+// Reads pixels of a screenshot of the client area, as [r, g, b] per CSS
+// pixel point asked for. A blank tab decodes it: the page's own policy
+// admits no data: picture.
+let decoder;
 async function pixelsAt(page, points, scale) {
+  decoder ??= await browser.newPage();
+  await page.bringToFront();
   const client = await page.$('#client');
   const shot = await client.screenshot({ encoding: 'base64' });
-  return page.evaluate(
+  return decoder.evaluate(
     async (shot, points, scale) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${shot}`;
-      await image.decode();
+      const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
       const canvas = new OffscreenCanvas(image.width, image.height);
       const context = canvas.getContext('2d');
       context.drawImage(image, 0, 0);
@@ -143,11 +146,12 @@ describe(`the window in ${browserName}`, () => {
     for (const [url, width] of pictures) assert.ok(url.startsWith(folder) && width > 0, `${url} ${width}`);
     // Whatever else the browser reports asking for stays there too (Firefox
     // reports no file:// address to the driver); the core's wasm travels
-    // inside the page, as a data: address.
+    // inside the script, as a data: address.
     for (const url of page.kvg.requests)
       assert.ok(url.startsWith(folder) || url.startsWith('data:'), `the page asked for ${url.slice(0, 80)}`);
+    // One classic script from the page's folder: no module loads from file://.
     const scripts = await page.$$eval('script', (all) => all.map((s) => ({ src: s.src, type: s.type })));
-    assert.deepEqual(scripts, [{ src: '', type: '' }]);
+    assert.deepEqual(scripts, [{ src: `${folder}app.js`, type: '' }]);
     assert.equal(await page.title(), form.title);
     assertNoPageErrors(page);
     await page.close();
@@ -305,7 +309,8 @@ describe(`the window in ${browserName}`, () => {
     // The laid-out arrow and bar claim no result before the first sizing.
     assert.equal(await chartAlt(), 'Prescaler selection chart. No prescaler chosen yet');
     assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.getAttribute('aria-valuetext')), 'No battery sized yet');
-    assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.hasAttribute('aria-valuenow')), false);
+    // A meter always has a value: the laid-out bar's full register, which its text overrides.
+    assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.getAttribute('aria-valuenow')), '100');
     const region = await page.$eval('#announcer', (el) => [el.getAttribute('aria-live'), el.textContent]);
     assert.deepEqual(region, ['polite', '']);
 
@@ -323,21 +328,6 @@ describe(`the window in ${browserName}`, () => {
     await typeInto(page, 'ImaxTxt', '');
     await page.click('#Calc1Btn');
     assert.equal(await chartAlt(), 'Prescaler selection chart. No arrow shown');
-    await page.close();
-  });
-
-  test('below its width the window shrinks as a whole and never reflows', async () => {
-    const page = await openPage(browser, { width: 380, height: 600 });
-    const drawn = await boxes(page);
-    const scale = drawn.ImaxTxt.scale;
-    // The whole width, less a scroll bar where the browser shows one.
-    assert.ok(scale <= 380 / 759 && scale > 360 / 759, `scale ${scale}`);
-    for (const c of form.controls.filter((c) => c.shown && !c.frame)) assertBox(drawn[c.name], expectedBox(c), c.name);
-    const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.getElementById('Form1').getBoundingClientRect().right]);
-    assert.ok(widths[0] <= 380 && widths[1] <= 380.5, `page ${widths}`);
-    // It still works at that size.
-    await calculate(page, '100', '1000');
-    assert.equal((await snapshot(page)).texts.ACRLbl, 'Actual Full Scale ACR (mAh): 999.99');
     await page.close();
   });
 
