@@ -98,12 +98,12 @@ class OnADesktop(unittest.TestCase):
         except TimeoutError:
             return read()
 
-    def say_after(self, keys, expect):
+    def say_after(self, keys, expect, timeout=20):
         """Sends keys; returns what the screen reader said after them, once
         it has said something containing `expect`."""
         mark = self.reader.mark()
         self.desktop.keys(*keys.split())
-        return self.reader.spoken_since(mark, until=lambda said: any(expect in s for s in said))
+        return self.reader.spoken_since(mark, until=lambda said: any(expect in s for s in said), timeout=timeout)
 
     def wait_for_box(self, title, count=1):
         return session.wait_until(lambda: len(self.windows_titled(title)) == count, 10, "the box " + title)
@@ -191,7 +191,8 @@ class OnADesktop(unittest.TestCase):
         pasted = "1000." + "0123456789" * ((1 << 20) // 10)
         self.desktop.copy(pasted)
         self.desktop.keys("ctrl+v", "Tab")
-        said = self.say_after("space", "Sense Resistor")
+        # The screen reader first works through the megabyte the box was told of.
+        said = self.say_after("space", "Sense Resistor", timeout=90)
         kept = self.box_text("Battery Capacity (mAh)", pasted[:32767])
         self.assertEqual(kept, pasted[:32767])
         tree = self.desktop.atspi("tree")
