@@ -1,6 +1,7 @@
 #include "form/commands.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "form/captions.h"
@@ -67,7 +68,8 @@ class Recording {
   // those too.
   void Finish() {
     if (!texts_) return;
-    record_.chartDescription = record_.markerSlot >= 0 ? ArrowName(record_.markerSlot) : std::string(kNoArrow);
+    const int shown[] = {record_.markerSlot};
+    record_.chartDescription = MarkersDescription(std::span(shown, record_.markerSlot >= 0 ? 1 : 0));
     std::vector<Spoken>& spoken = record_.spoken;
     const std::vector<Written>& writes = record_.writes;
     spoken.reserve(writes.size() + 1);
@@ -96,7 +98,7 @@ CommandRecord Stopped(const Control& box) {
   CommandRecord record;
   record.stopped = true;
   record.stoppedAt = &box;
-  record.chartDescription = std::string(kNoArrow);
+  record.chartDescription = MarkersDescription({});
   return record;
 }
 

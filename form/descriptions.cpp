@@ -7,6 +7,8 @@
 namespace kvg::form {
 namespace {
 
+constexpr std::string_view kBetweenParts = ", ";
+
 // 0 < value < 100 to one decimal, from its exact binary value with ties
 // upwards, as a toolkit's or a browser's fixed notation writes it; no locale
 // has a say in the point.
@@ -61,7 +63,7 @@ std::string ShareSentence(double percent) {
 
 void AppendSpokenPart(std::string& announcement, std::string_view part) {
   constexpr std::size_t kLongest = 96;
-  if (!announcement.empty()) announcement += ", ";
+  if (!announcement.empty()) announcement += kBetweenParts;
   if (part.size() <= kLongest) {
     announcement += part;
     return;
@@ -78,7 +80,7 @@ void AppendSpokenPart(std::string& announcement, std::string_view part) {
 
 std::string JoinSpoken(std::span<const std::string> parts) {
   std::string joined;
-  for (const std::string& part : parts) joined.append(joined.empty() ? "" : ", ").append(part);
+  for (const std::string& part : parts) joined.append(joined.empty() ? "" : kBetweenParts).append(part);
   return joined;
 }
 

@@ -8,6 +8,7 @@
 #include "sizing/failure_text.h"
 #include "sizing/finite.h"
 #include "sizing/ideal_sizing.h"
+#include "sizing/input.h"
 #include "sizing/number_text.h"
 #include "sizing/patterns.h"
 #include "sizing/register_share.h"
@@ -58,9 +59,9 @@ struct Inputs {
   double tolerance = 0, tcr = 0, tmin = 0, tmax = 0;
 };
 
-std::optional<PartsTrouble> ReadInputs(const PartsRequest& request, Inputs& in) {
-  in.current = ReadNumber(request.Current);
-  in.capacity = ReadNumber(request.Capacity);
+std::optional<PartsTrouble> ReadInputs(const PartsRequest& request, Input current, Input capacity, Inputs& in) {
+  in.current = current.value;
+  in.capacity = capacity.value;
   in.peak = in.current;
   const auto read = [](std::string_view text, std::string_view what, std::string_view unit,
                        double& into) -> std::optional<PartsTrouble> {
@@ -120,13 +121,14 @@ std::optional<double> PowerAt(double current, double resistor) {
 std::variant<PartCandidate, PartsTrouble> Candidate(std::string_view series, Side side, double resistor,
                                                     double ideal, const Inputs& in, const PartsRequest& request) {
   const std::string text = NumberText(resistor);
+  const Input typed(text);
   PartCandidate c;
   c.Series = series;
   c.Side = side;
   c.Resistor = resistor;
   for (const chip::PreScalerStep& step : chip::kPreScalerLadder) {
-    const auto sized = SizeFromResistorAndPreScaler(text, step.value);
-    if (!sized) return Failed(ExplainAdjustedFailure(sized.failure(), text));
+    const auto sized = SizeFromResistorAndPreScaler(typed, step.value);
+    if (!sized) return Failed(ExplainAdjustedFailure(sized.failure(), typed));
     c.PreScalerText = step.text;
     c.PreScaler = step.value;
     c.MaxCurrent = sized->MaxCurrent;
@@ -181,11 +183,13 @@ PartsOutcome SizeParts(const PartsRequest& request) {
   if (IsEmptyOrZeroText(request.Current) || IsEmptyOrZeroText(request.Capacity)) {
     return PartsTrouble{PartsTrouble::Kind::Guarded, {}};
   }
+  const Input current(request.Current);
+  const Input capacity(request.Capacity);
   Inputs in;
-  if (auto trouble = ReadInputs(request, in)) return std::move(*trouble);
+  if (auto trouble = ReadInputs(request, current, capacity, in)) return std::move(*trouble);
 
-  const IdealProgress ideal = SizeIdealProgress(request.Current, request.Capacity);
-  if (ideal.StoppedBy) return Failed(ExplainIdealFailure(ideal, request.Current, request.Capacity));
+  const IdealProgress ideal = SizeIdealProgress(current, capacity);
+  if (ideal.StoppedBy) return Failed(ExplainIdealFailure(ideal, current, capacity));
   PartsSizing parts;
   parts.IdealResistor = ideal.Figures.SenseResistor;
   if (!(parts.IdealResistor > 0)) {

@@ -36,7 +36,7 @@ export function describeChart(where) {
 }
 
 export function hideAllMarkers() {
-  for (let slot = 0; slot < form.markerTargets.length; ++slot)
+  for (let slot = 0; slot < form.markerSlots; ++slot)
     for (const line of arrowLines(slot)) line.setAttribute('visibility', 'hidden');
 }
 

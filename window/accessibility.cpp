@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <mutex>
-#include <vector>
 
 #include "form/descriptions.h"
 #include "window/announcer.h"
@@ -44,11 +43,6 @@ void InstallAccessibleInterfaces() {
 }
 
 QString ArrowName(int markerSlot) { return QString::fromStdString(form::ArrowName(markerSlot)); }
-
-QString MarkersDescription(const QList<int>& shownSlots) {
-  const std::vector<int> shown(shownSlots.begin(), shownSlots.end());
-  return QString::fromStdString(form::MarkersDescription(shown));
-}
 
 QString NoPrescalerChosenYet() { return FormText(form::kNoPrescalerYet); }
 QString NoBatterySizedYet() { return FormText(form::kNoBatteryYet); }

@@ -2,7 +2,6 @@
 // chart and the capacity bar have no text of their own to read out.
 #pragma once
 
-#include <QList>
 #include <QString>
 
 namespace kvg {
@@ -12,8 +11,6 @@ void InstallAccessibleInterfaces();
 
 // "Arrow at M=4"; the name of each of the arrow's three lines.
 QString ArrowName(int markerSlot);
-// The chart's description: which arrows are shown, or that none is.
-QString MarkersDescription(const QList<int>& shownSlots);
 // What the chart and the bar say before any command has sized a battery:
 // their laid-out arrow and full bar are no result.
 QString NoPrescalerChosenYet();

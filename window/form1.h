@@ -54,8 +54,6 @@ class Form1 : public QMainWindow {
   void buildMenus();
   void buildTabOrder();
   void buildAccessibility();
-  // Tells the chart's description which arrows now stand over it.
-  void describeMarkers();
   void Form_Load();
 
   void Calc1Btn_Click();
@@ -127,8 +125,6 @@ class Form1 : public QMainWindow {
 
   Announcer* announcer_ = nullptr;
   std::array<QWidget*, form::kControls.size()> widgets_{};
-  // Until a command first places the markers, the arrow as laid out is no result.
-  bool markersPlaced_ = false;
 };
 
 }  // namespace kvg

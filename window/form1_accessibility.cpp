@@ -22,15 +22,8 @@ void Form1::buildAccessibility() {
     if (control->result) announcer_->Track(static_cast<QLabel*>(widget));
     if (!control->description.empty()) widget->setAccessibleDescription(FormText(control->description));
   }
-  describeMarkers();
-}
-
-void Form1::describeMarkers() {
-  if (!markersPlaced_) return Image1->setAccessibleDescription(NoPrescalerChosenYet());
-  QList<int> shown;
-  for (int slot = 0; slot < chip::kMarkerSlots; ++slot)
-    if (!Line2[slot]->isHidden()) shown << slot;
-  Image1->setAccessibleDescription(MarkersDescription(shown));
+  // Until a command places the markers, the arrow as laid out is no result.
+  Image1->setAccessibleDescription(NoPrescalerChosenYet());
 }
 
 }  // namespace kvg

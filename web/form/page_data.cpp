@@ -25,8 +25,6 @@ std::string FormJson() {
   ForEachArrowLine(line);
   ordered_json arrays = ordered_json::array();
   for (const form::ArrowPart& part : form::kArrowParts) arrays.push_back(part.array);
-  ordered_json targets = ordered_json::array();
-  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) targets.push_back(form::MarkerTarget(slot));
   ordered_json menu = ordered_json::array();
   for (const form::MenuItem* item : form::kMenu) menu.push_back(ordered_json{{"name", item->name}});
 
@@ -39,9 +37,7 @@ std::string FormJson() {
       {"linePixels", form::kLinePixels},
       {"arrowArrays", arrays},
       {"scaleLine", form::kLine1.name},
-      {"markerTargets", targets},
-      {"arrowPrefix", form::kArrowPrefix},
-      {"noArrow", form::kNoArrow},
+      {"markerSlots", chip::kMarkerSlots},
       {"noPrescalerYet", form::kNoPrescalerYet},
       {"chart", form::kImage1.name},
       {"chartName", form::kImage1.accessibleName},
