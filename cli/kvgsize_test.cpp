@@ -371,7 +371,7 @@ TEST(KvgsizeBatch, ReadsWhatSpreadsheetsSave) {
       {{"--batch", "ideal"}, "100,\"1000\"\n\"2000\",\"100\"\n", 0, Row100By1000() + Row2000By100(), ""},
       {{"--batch", "ideal"}, "\"100\"\t\"1000\"\n", 0, Row100By1000(), ""},
       // "1,000" in quotes is one field; it reads as 1, as the window reads "1,000".
-      {{"--batch", "ideal"}, "2000,\"1,000\"\n", 0, "25\t25\tno\t0.01\t1\t0\t1.328\t87.04\t1.15\n", ""},
+      {{"--batch", "ideal"}, "2000,\"1,000\"\n", 0, Row({"ideal", "2000", "1,000"}), ""},
       // Only the first line may open with the mark; elsewhere it is text that reads as 0.
       {{"--batch", "ideal"},
        "100,1000\n" + bom + "100,1000\n",
