@@ -20,22 +20,15 @@
 namespace kvg::cli::test {
 namespace {
 
-const std::string kIdeal100By1000 =
-    "Resistor From Current (mOhm): 500\nSense Resistor (mOhm): 278.53\nResistor Recomputed From Capacity: yes\n"
-    "Ideal Pre-Scaler M: 229.78\nPre-Scaler M: 128\nMarker Slot: 8\nCharge LSB (uAh): 15.259\n"
-    "Actual Full Scale ACR (mAh): 999.99\nCapacity Share of ACR (%): 100\n";
-
-const CommandCase kCases[] = {
-    {{"ideal", "100", "1000"}, "", 0, kIdeal100By1000, ""},
-    {{"--json", "adjusted", "500", "128"},
-     "",
-     0,
-     "{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n",
-     ""},
+// The real program answers as the in-process run, whose output the golden test fixes.
+std::vector<CommandCase> Cases() {
+  return {
+    {{"ideal", "100", "1000"}, "", 0, Output({"ideal", "100", "1000"}), ""},
+    {{"--json", "adjusted", "500", "128"}, "", 0, Output({"--json", "adjusted", "500", "128"}), ""},
     {{"--batch", "adjusted"},
      "500,128\nabc,128\n50\t1\n",
      1,
-     "100\t8.5\t557.06\n\n1000\t0.664\t43.52\n",
+     Row({"adjusted", "500", "128"}) + "\n" + Row({"adjusted", "50", "1"}),
      "kvgsize: line 2: A sense resistor of abc mOhm reads as 0 and gives no maximum current. Enter a resistor "
      "other than 0.\n"},
     {{"ideal", "0.0", "1000"},
@@ -51,10 +44,11 @@ const CommandCase kCases[] = {
      "kvgsize: M is \"3\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\nTry 'kvgsize --help' for more "
      "information.\n"},
     {{"--version"}, "", 0, "kvgsize 1.0.0.0\n", ""},
-};
+  };
+}
 
 void ExpectBinaryRuns(const std::vector<std::pair<std::string, std::string>>& environment) {
-  for (const auto& c : kCases) ExpectRan(c, RunBinary(c.arguments, c.input, environment), "binary");
+  for (const auto& c : Cases()) ExpectRan(c, RunBinary(c.arguments, c.input, environment), "binary");
 }
 
 TEST(KvgsizeBinary, AnswersOnItsStandardStreamsWithTheExitCode) { ExpectBinaryRuns({}); }
@@ -139,14 +133,14 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
        {batch, "", 2, "", "kvgsize: standard output is closed\n"}},
       {"broken pipe",
        launch(batch, Feed::Endless, "100,1000\n", Sink::FirstLineThenClose, [](Launch& l) { l.ignoreSigpipe = true; }),
-       {batch, "", 1, kRow100By1000, "kvgsize: write error: Broken pipe\n"}},
+       {batch, "", 1, Row100By1000(), "kvgsize: write error: Broken pipe\n"}},
       {"directory as input", launch(batch, Feed::File, "", Sink::Capture, [](Launch& l) { l.path = "/"; }),
        {batch, "", 1, "", readError + "Is a directory\n"}},
       {"closed input", launch(batch, Feed::Closed, "", Sink::Capture),
        {batch, "", 1, "", readError + "Bad file descriptor\n"}},
       // The line before the reset is answered; the half line after it is not taken for a whole one.
       {"connection reset", launch(batch, Feed::ResetSocket, "100,1000\n2000,10", Sink::Capture),
-       {batch, "", 1, kRow100By1000, readError + "Connection reset by peer\n"}},
+       {batch, "", 1, Row100By1000(), readError + "Connection reset by peer\n"}},
       {"thread limit", launch(batch, Feed::Text, manyLines, Sink::Capture, [](Launch& l) { l.noThreads = true; }),
        {batch, "", 0, manyRows, ""}},
       {"memory limit",
@@ -158,12 +152,12 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
                 l.addressSpaceKb = 500'000;
                 l.path = longLineFile.path();
               }),
-       {batch, "", 1, kRow100By1000 + "\n" + kRow100By1000,
+       {batch, "", 1, Row100By1000() + "\n" + Row100By1000(),
         "kvgsize: line 2: the line is longer than 1048576 bytes; it is not sized\n"}},
       {"byte-order mark", launch(batch, Feed::Text, "\xEF\xBB\xBF" "100,1000\r\n", Sink::Capture),
-       {batch, "", 0, kRow100By1000, ""}},
+       {batch, "", 0, Row100By1000(), ""}},
       {"quotes", launch(batch, Feed::Text, "\"100\",\"1000\"\n2000,\"100\"\n", Sink::Capture),
-       {batch, "", 0, kRow100By1000 + kRow2000By100, ""}},
+       {batch, "", 0, Row100By1000() + Row2000By100(), ""}},
       {"control bytes", launch({"adjusted", "500", "128\r\x1b[2J"}, Feed::Text, "", Sink::Capture),
        {{"adjusted", "500", "128\r\x1b[2J"}, "", 2, "",
         "kvgsize: M is \"128\\r\\x1b[2J\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n"
@@ -173,7 +167,7 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
         "kvgsize: Unknown options: q, m, l, j, s, d, e, b, u, g, g, e, r, =, p, o, r, t, :, 1.\n"
         "Try 'kvgsize --help' for more information.\n"}},
       {"paused feed", launch(batch, Feed::Paused, "100,1000\n2000,100\n", Sink::Capture),
-       {batch, "", 0, kRow100By1000 + kRow2000By100, ""}},
+       {batch, "", 0, Row100By1000() + Row2000By100(), ""}},
   };
   for (const FaultCase& c : cases) {
     if (kUnderAddressSanitizer && (c.launch.noThreads || c.launch.addressSpaceKb > 0)) continue;

@@ -14,9 +14,11 @@
 #include <system_error>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart_rows.h"
+#include "form/captions.h"
 #include "cli/kvgsize.h"
 #include "cli/line_reader.h"
 #include "cli/test_support.h"
@@ -27,6 +29,9 @@ namespace {
 
 void ExpectRuns(const CommandCase& c) { ExpectRan(c, RunInProcess(c.arguments, c.input), "in-process"); }
 
+// The golden outputs of kvgsize: the whole record of each mode, as text and
+// as JSON. A new figure adds its line here; every other test reads the
+// figures from the chart's rows or holds a run to these.
 const std::string kIdeal100By1000 =
     "Resistor From Current (mOhm): 500\n"
     "Sense Resistor (mOhm): 278.53\n"
@@ -54,28 +59,6 @@ TEST(Kvgsize, WritesTheWholeRecordAsTextOrJson) {
       {{"ideal", "100mA", "1000mAh"}, "", 0, kIdeal100By1000, ""},  // leading numbers, as the window reads
       {{"--json", "ideal", "100", "1000"}, "", 0, kIdeal100By1000Json, ""},
       {{"ideal", "100", "1000", "--json"}, "", 0, kIdeal100By1000Json, ""},
-      {{"ideal", "300", "500"},
-       "",
-       0,
-       "Resistor From Current (mOhm): 166.67\nSense Resistor (mOhm): 166.67\nResistor Recomputed From Capacity: no\n"
-       "Ideal Pre-Scaler M: 38.3\nPre-Scaler M: 64\nMarker Slot: 6\nCharge LSB (uAh): 12.75\n"
-       "Actual Full Scale ACR (mAh): 835.57\nCapacity Share of ACR (%): 59.84\n",
-       ""},
-      {{"--json", "ideal", "100", "0.0"},  // a capacity of 0.0 passes the guard and gives M = 1
-       "",
-       0,
-       R"({"CapacityShare":0,"ChargeLsb":0.066,"FullScaleAcr":4.35,"IdealPreScaler":0,"MarkerSlot":0,"PreScaler":1,)"
-       R"("PreScalerText":"1","ResistorFromCurrent":500,"ResistorRecomputed":false,"SenseResistor":500})"
-       "\n",
-       ""},
-      {{"--json", "ideal", "--", "-100", "1000"},
-       "",
-       0,
-       R"({"CapacityShare":100,"ChargeLsb":-0.066,"FullScaleAcr":-4.35,"IdealPreScaler":-229.78,"MarkerSlot":0,)"
-       R"("PreScaler":1,"PreScalerText":"1","ResistorFromCurrent":-500,"ResistorRecomputed":false,)"
-       R"("SenseResistor":-500})"
-       "\n",
-       ""},
       {{"adjusted", "500", "128"}, "", 0, kAdjusted500By128, ""},
       {{"adjusted", "500mOhm", "128"}, "", 0, kAdjusted500By128, ""},
       {{"--json", "adjusted", "500", "128"},
@@ -83,26 +66,77 @@ TEST(Kvgsize, WritesTheWholeRecordAsTextOrJson) {
        0,
        "{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n",
        ""},
-      {{"--json", "adjusted", "500", "1"},
-       "",
-       0,
-       "{\"ChargeLsb\":0.066,\"FullScaleAcr\":4.35,\"MaxCurrent\":100}\n",
-       ""},
-      // Whole numbers with many zeros stay plain, as the window writes them.
-      {{"--json", "adjusted", "0.5", "4"},
-       "",
-       0,
-       "{\"ChargeLsb\":265.625,\"FullScaleAcr\":17408,\"MaxCurrent\":100000}\n",
-       ""},
-      {{"adjusted", "900000", "1"},
-       "",
-       0,
-       "Maximum Current (mA): 0.06\nCharge LSB (uAh): 0\nActual Full Scale ACR (mAh): 0\n",
-       ""},
       {{"--version"}, "", 0, "kvgsize 1.0.0.0\n", ""},
       {{"-v"}, "", 0, "kvgsize 1.0.0.0\n", ""},
   };
   for (const auto& c : cases) ExpectRuns(c);
+}
+
+// Every row of the chart, as text and as JSON, in the golden outputs' shape.
+TEST(Kvgsize, WritesTheChartsFiguresInTheGoldensShape) {
+  for (const chart::Row& r : chart::kRows) {
+    const std::string current(r.current);
+    const std::string capacity(r.capacity);
+    const auto line = [](std::string_view caption, std::string_view figure) {
+      return std::string(caption).append(figure);
+    };
+    const auto key = [](std::string_view name, std::string_view figure) {
+      return "\"" + std::string(name) + "\":" + std::string(figure);
+    };
+    ExpectFigures({{"ideal", "--", current, capacity},
+                   0,
+                   {line("Resistor From Current (mOhm): ", r.resistorFromCurrent),
+                    line(caption::kSenseResistor, r.senseResistor), line(caption::kIdealPreScaler, r.idealPreScaler),
+                    line(caption::kPreScaler, r.preScaler), line("Marker Slot: ", std::to_string(r.slot)),
+                    line(caption::kChargeLsb, r.chargeLsb), line(caption::kFullScaleAcr, r.fullScaleAcr)},
+                   ""});
+    ExpectFigures({{"--json", "ideal", "--", current, capacity},
+                   0,
+                   {key("ResistorFromCurrent", r.resistorFromCurrent), key("SenseResistor", r.senseResistor),
+                    key("IdealPreScaler", r.idealPreScaler), key("PreScaler", r.preScaler),
+                    key("PreScalerText", "\"" + std::string(r.preScaler) + "\""),
+                    key("MarkerSlot", std::to_string(r.slot)), key("ChargeLsb", r.chargeLsb),
+                    key("FullScaleAcr", r.fullScaleAcr)},
+                   ""});
+  }
+}
+
+// What the chart's rows do not hold: the share, whether the resistor was
+// recomputed, and the second column's figures.
+TEST(Kvgsize, WritesTheFiguresTheChartDoesNotHold) {
+  const FiguresCase cases[] = {
+      {{"ideal", "300", "500"},
+       0,
+       {"Resistor Recomputed From Capacity: no", "Pre-Scaler M: 64", "Capacity Share of ACR (%): 59.84"},
+       ""},
+      // A capacity of 0.0 passes the guard and gives M = 1.
+      {{"--json", "ideal", "100", "0.0"},
+       0,
+       {R"("CapacityShare":0)", R"("ChargeLsb":0.066)", R"("FullScaleAcr":4.35)", R"("IdealPreScaler":0)",
+        R"("MarkerSlot":0)", R"("PreScaler":1)", R"("PreScalerText":"1")", R"("ResistorFromCurrent":500)",
+        R"("ResistorRecomputed":false)", R"("SenseResistor":500)"},
+       ""},
+      {{"--json", "ideal", "--", "-100", "1000"},
+       0,
+       {R"("CapacityShare":100)", R"("ChargeLsb":-0.066)", R"("FullScaleAcr":-4.35)", R"("IdealPreScaler":-229.78)",
+        R"("MarkerSlot":0)", R"("PreScaler":1)", R"("PreScalerText":"1")", R"("ResistorFromCurrent":-500)",
+        R"("ResistorRecomputed":false)", R"("SenseResistor":-500)"},
+       ""},
+      {{"--json", "adjusted", "500", "1"},
+       0,
+       {R"("ChargeLsb":0.066)", R"("FullScaleAcr":4.35)", R"("MaxCurrent":100)"},
+       ""},
+      // Whole numbers with many zeros stay plain, as the window writes them.
+      {{"--json", "adjusted", "0.5", "4"},
+       0,
+       {R"("ChargeLsb":265.625)", R"("FullScaleAcr":17408)", R"("MaxCurrent":100000)"},
+       ""},
+      {{"adjusted", "900000", "1"},
+       0,
+       {"Maximum Current (mA): 0.06", "Charge LSB (uAh): 0", "Actual Full Scale ACR (mAh): 0"},
+       ""},
+  };
+  for (const auto& c : cases) ExpectFigures(c);
 }
 
 TEST(Kvgsize, ExplainsAFailedSizingAsTheWindowsWarningDoes) {
@@ -133,37 +167,43 @@ TEST(Kvgsize, ExplainsAFailedSizingAsTheWindowsWarningDoes) {
 // exists but the share does not, and the window too shows them before it warns.
 TEST(Kvgsize, WritesTheFiguresOfASizingWithoutAShare) {
   const std::string noBar = " mAh is not above 0, so the capacity bar cannot be drawn.\n";
-  const CommandCase cases[] = {
+  const FiguresCase cases[] = {
       {{"ideal", "0.013", "0.000"},
-       "",
        1,
-       "Resistor From Current (mOhm): 3846153.85\nSense Resistor (mOhm): 3846153.85\n"
-       "Resistor Recomputed From Capacity: no\nIdeal Pre-Scaler M: 0\nPre-Scaler M: 1\nMarker Slot: 0\n"
-       "Charge LSB (uAh): 0\nActual Full Scale ACR (mAh): 0\nCapacity Share of ACR (%): -\n",
+       {"Resistor From Current (mOhm): 3846153.85", "Sense Resistor (mOhm): 3846153.85",
+        "Resistor Recomputed From Capacity: no", "Ideal Pre-Scaler M: 0", "Pre-Scaler M: 1", "Marker Slot: 0",
+        "Charge LSB (uAh): 0", "Actual Full Scale ACR (mAh): 0", "Capacity Share of ACR (%): -"},
        "kvgsize: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.000" + noBar},
       {{"--json", "ideal", "0.0747", "abc"},
-       "",
        1,
-       R"({"CapacityShare":null,"ChargeLsb":0,"FullScaleAcr":0,"IdealPreScaler":0,"MarkerSlot":0,"PreScaler":1,)"
-       R"("PreScalerText":"1","ResistorFromCurrent":669344.04,"ResistorRecomputed":false,"SenseResistor":669344.04})"
-       "\n",
+       {R"("CapacityShare":null)", R"("ChargeLsb":0)", R"("FullScaleAcr":0)", R"("IdealPreScaler":0)",
+        R"("MarkerSlot":0)", R"("PreScaler":1)", R"("PreScalerText":"1")", R"("ResistorFromCurrent":669344.04)",
+        R"("ResistorRecomputed":false)", R"("SenseResistor":669344.04)"},
        "kvgsize: The full-scale ACR rounds to 0 mAh and a battery capacity of abc" + noBar},
+      {{"ideal", "1e-300", "0.0"},
+       1,
+       {"Resistor From Current (mOhm): 5E+304", "Sense Resistor (mOhm): 5E+304", "Resistor Recomputed From Capacity: no",
+        "Ideal Pre-Scaler M: 0", "Pre-Scaler M: 1", "Marker Slot: 0", "Charge LSB (uAh): 0",
+        "Actual Full Scale ACR (mAh): 0", "Capacity Share of ACR (%): -"},
+       "kvgsize: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.0" + noBar},
+      // A negative capacity: the window's share is not clamped, and neither is this one.
+      {{"ideal", "--", "100", "-1000"},
+       0,
+       {"Resistor From Current (mOhm): 500", "Sense Resistor (mOhm): 500", "Resistor Recomputed From Capacity: no",
+        "Ideal Pre-Scaler M: -229.78", "Pre-Scaler M: 1", "Marker Slot: 0", "Charge LSB (uAh): 0.066",
+        "Actual Full Scale ACR (mAh): 4.35", "Capacity Share of ACR (%): -22988.51"},
+       ""},
+  };
+  for (const auto& c : cases) ExpectFigures(c);
+  const CommandCase batches[] = {
       // In a batch the row keeps its place and its figures; only the line's exit status fails.
       {{"--batch", "ideal"},
        "1e-300,0.0\n100,1000\n",
        1,
-       "5E+304\t5E+304\tno\t0\t1\t0\t0\t0\t-\n" + kRow100By1000,
+       Row({"ideal", "1e-300", "0.0"}) + Row100By1000(),
        "kvgsize: line 1: The full-scale ACR rounds to 0 mAh and a battery capacity of 0.0" + noBar},
-      // A negative capacity: the window's share is not clamped, and neither is this one.
-      {{"ideal", "--", "100", "-1000"},
-       "",
-       0,
-       "Resistor From Current (mOhm): 500\nSense Resistor (mOhm): 500\nResistor Recomputed From Capacity: no\n"
-       "Ideal Pre-Scaler M: -229.78\nPre-Scaler M: 1\nMarker Slot: 0\nCharge LSB (uAh): 0.066\n"
-       "Actual Full Scale ACR (mAh): 4.35\nCapacity Share of ACR (%): -22988.51\n",
-       ""},
   };
-  for (const auto& c : cases) ExpectRuns(c);
+  for (const auto& c : batches) ExpectRuns(c);
 }
 
 // Inputs reach the terminal only escaped: no control byte, no broken UTF-8.
@@ -288,26 +328,26 @@ TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
   const std::string zeroCurrent =
       "A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current other than 0.\n";
   const CommandCase cases[] = {
-      {{"--batch", "ideal"}, "100,1000\n2000\t100\n", 0, kRow100By1000 + kRow2000By100, ""},
+      {{"--batch", "ideal"}, "100,1000\n2000\t100\n", 0, Row100By1000() + Row2000By100(), ""},
       {{"--batch", "ideal"}, "", 0, "", ""},
-      {{"--batch", "ideal"}, "100,1000", 0, kRow100By1000, ""},  // no newline at the end
-      {{"--batch", "ideal"}, "100,1000\r\n2000,100\r\n", 0, kRow100By1000 + kRow2000By100, ""},
-      {{"--batch", "ideal"}, "100\t1,5\n", 0, "500\t500\tno\t0.23\t1\t0\t0.066\t4.35\t22.99\n", ""},  // tab wins
+      {{"--batch", "ideal"}, "100,1000", 0, Row100By1000(), ""},  // no newline at the end
+      {{"--batch", "ideal"}, "100,1000\r\n2000,100\r\n", 0, Row100By1000() + Row2000By100(), ""},
+      {{"--batch", "ideal"}, "100\t1,5\n", 0, Row({"ideal", "100", "1"}), ""},  // tab wins: "1,5" reads as 1
       {{"--batch", "ideal"},
        "100,1000\n0.0,1000\n2000,100\n",
        1,
-       kRow100By1000 + "\n" + kRow2000By100,
+       Row100By1000() + "\n" + Row2000By100(),
        "kvgsize: line 2: " + zeroCurrent},
       {{"--batch", "--json", "ideal"},
        "100,1000\n0.0,1000\n100,1000\n",
        1,
-       kIdeal100By1000Json + "null\n" + kIdeal100By1000Json,
+       Output({"--json", "ideal", "100", "1000"}) + "null\n" + Output({"--json", "ideal", "100", "1000"}),
        "kvgsize: line 2: " + zeroCurrent},
       // Lines that the command line would refuse as bad usage are failed lines here.
       {{"--batch", "ideal"},
        "0,1000\n\n100,1000,5\n100\n2000,100\n",
        1,
-       "\n\n\n\n" + kRow2000By100,
+       "\n\n\n\n" + Row2000By100(),
        "kvgsize: line 1: CURRENT is 0; enter a maximum current other than 0\n"
        "kvgsize: line 2: expected CURRENT and CAPACITY separated by a tab or a comma\n"
        "kvgsize: line 3: expected CURRENT and CAPACITY separated by a tab or a comma\n"
@@ -315,15 +355,11 @@ TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
       {{"--batch", "adjusted"},
        "500,128\n500,3\n50\t1\n0.0,128\n",
        1,
-       "100\t8.5\t557.06\n\n1000\t0.664\t43.52\n\n",
+       Row({"adjusted", "500", "128"}) + "\n" + Row({"adjusted", "50", "1"}) + "\n",
        "kvgsize: line 2: M is \"3\"; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n"
        "kvgsize: line 4: A sense resistor of 0.0 mOhm reads as 0 and gives no maximum current. Enter a resistor "
        "other than 0.\n"},
-      {{"--json", "--batch", "adjusted"},
-       "500,128\n",
-       0,
-       "{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n",
-       ""},
+      {{"--json", "--batch", "adjusted"}, "500,128\n", 0, Output({"--json", "adjusted", "500", "128"}), ""},
   };
   for (const auto& c : cases) ExpectRuns(c);
 }
@@ -331,35 +367,35 @@ TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
 TEST(KvgsizeBatch, ReadsWhatSpreadsheetsSave) {
   const std::string bom = "\xEF\xBB\xBF";
   const CommandCase cases[] = {
-      {{"--batch", "ideal"}, bom + "100,1000\r\n2000,100\r\n", 0, kRow100By1000 + kRow2000By100, ""},
-      {{"--batch", "ideal"}, "100,\"1000\"\n\"2000\",\"100\"\n", 0, kRow100By1000 + kRow2000By100, ""},
-      {{"--batch", "ideal"}, "\"100\"\t\"1000\"\n", 0, kRow100By1000, ""},
+      {{"--batch", "ideal"}, bom + "100,1000\r\n2000,100\r\n", 0, Row100By1000() + Row2000By100(), ""},
+      {{"--batch", "ideal"}, "100,\"1000\"\n\"2000\",\"100\"\n", 0, Row100By1000() + Row2000By100(), ""},
+      {{"--batch", "ideal"}, "\"100\"\t\"1000\"\n", 0, Row100By1000(), ""},
       // "1,000" in quotes is one field; it reads as 1, as the window reads "1,000".
-      {{"--batch", "ideal"}, "2000,\"1,000\"\n", 0, "25\t25\tno\t0.01\t1\t0\t1.328\t87.04\t1.15\n", ""},
+      {{"--batch", "ideal"}, "2000,\"1,000\"\n", 0, Row({"ideal", "2000", "1,000"}), ""},
       // Only the first line may open with the mark; elsewhere it is text that reads as 0.
       {{"--batch", "ideal"},
        "100,1000\n" + bom + "100,1000\n",
        1,
-       kRow100By1000 + "\n",
+       Row100By1000() + "\n",
        "kvgsize: line 2: A maximum current of \\ufeff100 mA reads as 0 and gives no finite sense resistor. Enter a "
        "current other than 0.\n"},
       {{"--batch", "ideal"},
        "100,\"1000\n\"100\"1,1000\n2000,100\n",
        1,
-       "\n\n" + kRow2000By100,
+       "\n\n" + Row2000By100(),
        "kvgsize: line 1: a quoted field is not closed on its line\n"
        "kvgsize: line 2: a quoted field is followed by text before the next separator\n"},
       // A header is echoed in its place, and the line numbers still count it.
       {{"--batch", "--header", "ideal"},
        bom + "Current (mA),Capacity (mAh)\r\n100,1000\r\n0.0,1\r\n",
        1,
-       "Current (mA),Capacity (mAh)\n" + kRow100By1000 + "\n",
+       "Current (mA),Capacity (mAh)\n" + Row100By1000() + "\n",
        "kvgsize: line 3: A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. Enter a current "
        "other than 0.\n"},
       {{"--batch", "--header", "--json", "adjusted"},
        "\"R, mOhm\",M\n500,128\n",
        0,
-       "[\"R, mOhm\",\"M\"]\n{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n",
+       "[\"R, mOhm\",\"M\"]\n" + Output({"--json", "adjusted", "500", "128"}),
        ""},
       {{"--batch", "--header", "ideal"}, "", 0, "", ""},
   };
@@ -373,7 +409,7 @@ TEST(KvgsizeBatch, FailsALineLongerThanAMebibyteAndGoesOn) {
   ExpectRuns({{"--batch", "ideal"},
               "100,1000\n" + longLine + "\n" + justFits + "\n" + longLine,
               1,
-              kRow100By1000 + "\n" + kRow100By1000 + "\n",
+              Row100By1000() + "\n" + Row100By1000() + "\n",
               "kvgsize: line 2: the line is longer than 1048576 bytes; it is not sized\n"
               "kvgsize: line 4: the line is longer than 1048576 bytes; it is not sized\n"});
   ExpectRuns({{"--batch", "--json", "ideal"},
@@ -410,9 +446,9 @@ TEST(KvgsizeBatch, AnswersEachLineBeforeWaitingForTheNext) {
   WaitingFeed feed({"100,1000\n", "0.0,1000\n2000,", "100\n"}, out);
   EXPECT_EQ(RunKvgsize({"kvgsize", "--batch", "ideal"}, feed, out, err), 1);
   // The half line "2000," waits for its end; the whole lines before it do not.
-  const std::string& first = kRow100By1000;
-  EXPECT_EQ(feed.writtenBefore, (std::vector<std::string>{first, first + "\n", first + "\n" + kRow2000By100}));
-  EXPECT_EQ(out.str(), first + "\n" + kRow2000By100);
+  const std::string& first = Row100By1000();
+  EXPECT_EQ(feed.writtenBefore, (std::vector<std::string>{first, first + "\n", first + "\n" + Row2000By100()}));
+  EXPECT_EQ(out.str(), first + "\n" + Row2000By100());
 }
 
 // Output that fails: the reason is reported, the run ends with 1 and stops reading.
@@ -454,10 +490,33 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+// The column of the batch row that holds each number of the JSON object,
+// found on the golden input, whose figures all differ.
+std::map<std::string, std::size_t> ColumnOfKey(const std::string& mode) {
+  const std::vector<std::string> golden =
+      mode == "ideal" ? std::vector<std::string>{"100", "1000"} : std::vector<std::string>{"500", "128"};
+  const std::string json = Output({"--json", mode, golden[0], golden[1]});
+  const auto columns = Split(Row({mode, golden[0], golden[1]}), '\t');
+  const std::regex number(R"re("(\w+)":(-?[0-9][^,}]*))re");
+  std::map<std::string, std::size_t> columnOfKey;
+  for (std::sregex_iterator it(json.begin(), json.end(), number), end; it != end; ++it) {
+    std::vector<std::size_t> same;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      std::string column = columns[i];
+      if (!column.empty() && column.back() == '\n') column.pop_back();
+      if (column == (*it)[2]) same.push_back(i);
+    }
+    EXPECT_EQ(same.size(), 1u) << (*it)[1] << " in " << json;
+    if (same.size() == 1) columnOfKey[(*it)[1]] = same[0];
+  }
+  return columnOfKey;
+}
+
 // The figures of the plain output must come back from the JSON with the same
 // text or, only from 1E+15 up, as the same double in another spelling.
-void ExpectJsonMatchesRows(const std::string& mode, const std::string& input,
-                           const std::map<std::string, std::size_t>& columnOfKey) {
+void ExpectJsonMatchesRows(const std::string& mode, const std::string& input) {
+  const std::map<std::string, std::size_t> columnOfKey = ColumnOfKey(mode);
+  ASSERT_GE(columnOfKey.size(), mode == "ideal" ? 8u : 3u);  // every figure of the record at least
   const Ran rows = RunInProcess({"--batch", mode}, input);
   const Ran json = RunInProcess({"--batch", "--json", mode}, input);
   ASSERT_EQ(rows.exitCode, 0) << rows.err;
@@ -494,19 +553,21 @@ TEST(KvgsizeJson, NumbersHaveThePlainOutputsTextOrFromE15ItsValue) {
   // The sizing rows of the window's chart, and resistors far beyond any real one.
   std::string chartRows;
   for (const chart::Row& r : chart::kRows) chartRows += std::string(r.current) + "," + std::string(r.capacity) + "\n";
-  ExpectJsonMatchesRows("ideal", chartRows + "1e-11,1e-11\n1e-300,1e-300\n",
-                        {{"ResistorFromCurrent", 0},
-                         {"SenseResistor", 1},
-                         {"IdealPreScaler", 3},
-                         {"PreScaler", 4},
-                         {"MarkerSlot", 5},
-                         {"ChargeLsb", 6},
-                         {"FullScaleAcr", 7},
-                         {"CapacityShare", 8}});
+  ExpectJsonMatchesRows("ideal", chartRows + "1e-11,1e-11\n1e-300,1e-300\n");
   ExpectJsonMatchesRows("adjusted",
                         "500,128\n500,1\n50,1\n278.53,128\n278.528,128\n278.53,64\n250,32\n33,8\n10,128\n0.5,4\n"
-                        "-50,128\n900000,1\n0.05,1\n1e-12,128\n",
-                        {{"MaxCurrent", 0}, {"ChargeLsb", 1}, {"FullScaleAcr", 2}});
+                        "-50,128\n900000,1\n0.05,1\n1e-12,128\n");
+  // The row's order is the plain output's, as the golden output fixes it.
+  const std::map<std::string, std::size_t> expected = {
+      {"ResistorFromCurrent", 0}, {"SenseResistor", 1}, {"IdealPreScaler", 3}, {"PreScaler", 4},
+      {"MarkerSlot", 5},          {"ChargeLsb", 6},     {"FullScaleAcr", 7}};
+  const auto learnt = ColumnOfKey("ideal");
+  for (const auto& [key, column] : expected) EXPECT_EQ(learnt.at(key), column) << key;
+  EXPECT_EQ(learnt.at("CapacityShare"), Split(Row100By1000(), '\t').size() - 1);  // the last, after the figures
+  const auto second = ColumnOfKey("adjusted");
+  EXPECT_EQ(second.at("MaxCurrent"), 0u);
+  EXPECT_EQ(second.at("ChargeLsb"), 1u);
+  EXPECT_EQ(second.at("FullScaleAcr"), 2u);
 }
 
 // Keeps the manual honest: each "$ kvgsize ..." example prints what follows it.
@@ -537,20 +598,28 @@ TEST(KvgsizeHelp, ExamplesPrintWhatTheManualShows) {
 TEST(KvgsizeLocale, WritesTheSameFiguresUnderACommaDecimalLocale) {
   const char* comma = CommaLocale();
   if (*comma == '\0') GTEST_SKIP() << "de_DE.UTF-8 is not installed (CI generates it)";
+  // The figures as they are written under the C locale.
+  const std::string plain = Output({"ideal", "100", "1000"});
+  const std::string json = Output({"--json", "ideal", "100", "1000"});
+  const std::string readTo278 = Output({"adjusted", "278", "128"});
+  ASSERT_EQ(plain, kIdeal100By1000);
+  ASSERT_EQ(json, kIdeal100By1000Json);
   const std::string cBefore = std::setlocale(LC_ALL, nullptr);
   const std::locale cppBefore = std::locale::global(std::locale(comma));
   std::setlocale(LC_ALL, comma);
 
   const Ran text = RunInProcess({"ideal", "100", "1000"});
-  const Ran json = RunInProcess({"--batch", "--json", "ideal"}, "100,1000\n100\t1000\n");
+  const Ran batch = RunInProcess({"--batch", "--json", "ideal"}, "100,1000\n100\t1000\n");
   const Ran typedWithComma = RunInProcess({"adjusted", "278,53", "128"});  // "," ends the number here too
 
   std::locale::global(cppBefore);
   std::setlocale(LC_ALL, cBefore.c_str());
-  EXPECT_EQ(text.out, kIdeal100By1000);
-  EXPECT_EQ(json.out, kIdeal100By1000Json + kIdeal100By1000Json);
-  EXPECT_EQ(typedWithComma.out,
-            "Maximum Current (mA): 179.86\nCharge LSB (uAh): 15.288\nActual Full Scale ACR (mAh): 1001.9\n");
+  EXPECT_EQ(text.out, plain);
+  EXPECT_EQ(batch.out, json + json);
+  EXPECT_EQ(typedWithComma.out, readTo278);
+  EXPECT_NE(typedWithComma.out.find("Maximum Current (mA): 179.86\nCharge LSB (uAh): 15.288\n"
+                                    "Actual Full Scale ACR (mAh): 1001.9\n"),
+            std::string::npos);
 }
 
 }  // namespace

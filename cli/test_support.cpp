@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "cli/escaped.h"
@@ -294,6 +295,55 @@ void ExpectRan(const CommandCase& expected, const Ran& ran, const std::string& h
   EXPECT_EQ(ran.exitCode, expected.exitCode);
   EXPECT_EQ(ran.out, expected.out);
   EXPECT_EQ(ran.err, expected.err);
+}
+
+std::string Output(const std::vector<std::string>& arguments) { return RunInProcess(arguments).out; }
+
+std::string RowOf(const std::string& plain) {
+  std::string row;
+  std::istringstream lines(plain);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t colon = line.find(": ");
+    if (colon == std::string::npos) return "not a plain output: " + plain;
+    if (!row.empty()) row += '\t';
+    row += line.substr(colon + 2);
+  }
+  return row + '\n';
+}
+
+std::vector<std::string> Shape(const std::string& output) {
+  std::vector<std::string> shape;
+  if (output.rfind('{', 0) == 0) {
+    const std::regex key(R"re("(\w+)":)re");
+    for (std::sregex_iterator it(output.begin(), output.end(), key), end; it != end; ++it) shape.push_back((*it)[1]);
+    return shape;
+  }
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) shape.push_back(line.substr(0, line.find(": ")));
+  return shape;
+}
+
+void ExpectFigures(const FiguresCase& c) {
+  SCOPED_TRACE(Joined(c.arguments));
+  const Ran ran = RunInProcess(c.arguments);
+  EXPECT_EQ(ran.exitCode, c.exitCode);
+  EXPECT_EQ(ran.err, c.err);
+  const bool json = std::find(c.arguments.begin(), c.arguments.end(), "--json") != c.arguments.end();
+  const bool ideal = std::find(c.arguments.begin(), c.arguments.end(), "ideal") != c.arguments.end();
+  std::vector<std::string> golden = ideal ? std::vector<std::string>{"ideal", "100", "1000"}
+                                          : std::vector<std::string>{"adjusted", "500", "128"};
+  if (json) golden.insert(golden.begin(), "--json");
+  EXPECT_EQ(Shape(ran.out), Shape(Output(golden)));
+  for (const std::string& figure : c.figures) {
+    bool found = false;
+    for (std::size_t at = ran.out.find(figure); at != std::string::npos && !found; at = ran.out.find(figure, at + 1)) {
+      const char before = at == 0 ? '\n' : ran.out[at - 1];
+      const char after = at + figure.size() < ran.out.size() ? ran.out[at + figure.size()] : '\n';
+      found = json ? (before == '{' || before == ',') && (after == ',' || after == '}')
+                   : before == '\n' && after == '\n';
+    }
+    EXPECT_TRUE(found) << figure << " is not in " << ran.out;
+  }
 }
 
 std::string Joined(const std::vector<std::string>& arguments) {

@@ -17,9 +17,33 @@ struct Ran {
   long peakRssKb = 0;   // the real program's peak resident memory
 };
 
+Ran RunInProcess(const std::vector<std::string>& arguments, const std::string& input = "");
+
+// What the single command writes on standard output, whatever its exit
+// status. Its whole output is fixed once, in the golden test; the batch, the
+// real program and the locale tests are held to it, so a figure added to the
+// record changes no test of theirs.
+std::string Output(const std::vector<std::string>& arguments);
+// A batch line's answer: the plain output's figures, tab-separated, in its order.
+std::string RowOf(const std::string& plain);
+inline std::string Row(const std::vector<std::string>& arguments) { return RowOf(Output(arguments)); }
 // The batch rows of `ideal 100 1000` and `ideal 2000 100`.
-inline const std::string kRow100By1000 = "500\t278.53\tyes\t229.78\t128\t8\t15.259\t999.99\t100\n";
-inline const std::string kRow2000By100 = "25\t25\tno\t1.15\t2\t1\t2.656\t174.08\t57.44\n";
+inline std::string Row100By1000() { return Row({"ideal", "100", "1000"}); }
+inline std::string Row2000By100() { return Row({"ideal", "2000", "100"}); }
+
+// The captions of a plain output, or the keys of a JSON one, in their order.
+std::vector<std::string> Shape(const std::string& output);
+
+// A run checked by some of its figures: each of `figures` (a whole line of
+// the plain output, or a "Key":value of the JSON) is in it, and its captions
+// or keys are those of the golden output of its mode and format.
+struct FiguresCase {
+  std::vector<std::string> arguments;
+  int exitCode;
+  std::vector<std::string> figures;
+  std::string err;
+};
+void ExpectFigures(const FiguresCase& c);
 
 // One run and what it must give.
 struct CommandCase {
@@ -29,8 +53,6 @@ struct CommandCase {
   std::string out;
   std::string err;
 };
-
-Ran RunInProcess(const std::vector<std::string>& arguments, const std::string& input = "");
 
 // How the real program is started: where its standard streams go, and the
 // limits it runs under.

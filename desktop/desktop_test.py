@@ -1,10 +1,11 @@
 """The calculator on a real desktop: a window manager, the accessibility bus
 and a screen reader, driven by real X input as a keyboard user drives it.
 
-    desktop_test.py --wm openbox|xfwm4 --program path/to/kvgcalc
+    desktop_test.py --wm openbox|xfwm4 --program path/to/kvgcalc --record-facts path/to/kvg_record_facts
 """
 
 import argparse
+import json
 import os
 import re
 import signal
@@ -17,9 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import session  # noqa: E402
 
 TITLE = session.TITLE
-FIGURES_100_1000 = ("Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, "
-                    "Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, "
-                    "Battery fills the whole register")
+# What the window announces after 100 mA and 1000 mAh: the record's words, set in main().
+FIGURES_100_1000 = None
 WARNING_0_0 = ("A maximum current of 0.0 mA reads as 0 and gives no finite sense resistor. "
                "Enter a current other than 0.")
 ARGS = None
@@ -133,6 +133,9 @@ class OnADesktop(unittest.TestCase):
         heard = self.desktop.listen(4)
         said = self.say_after("space", "Sense Resistor")
         events = heard()
+        self.assertTrue(FIGURES_100_1000.startswith("Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, "
+                                                    "Charge LSB (uAh): 15.259, Actual Full Scale ACR (mAh): 999.99, "))
+        self.assertTrue(FIGURES_100_1000.endswith(", Battery Capacity (mAh): 1000, Battery fills the whole register"))
         self.assertEqual([s for s in said if "Sense Resistor" in s], ["notification " + FIGURES_100_1000 + "."])
 
         tree = self.desktop.atspi("tree")
@@ -245,13 +248,21 @@ class OnADesktop(unittest.TestCase):
         self.assertEqual(self.app.wait(10), 0)
 
 
+def record(*command):
+    """The record kvg_record_facts writes for one command, as the window draws it."""
+    out = subprocess.run([ARGS.record_facts, *command], check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
 def main():
-    global ARGS
+    global ARGS, FIGURES_100_1000
     parser = argparse.ArgumentParser()
     parser.add_argument("--wm", required=True, choices=["openbox", "xfwm4"])
     parser.add_argument("--program", required=True)
+    parser.add_argument("--record-facts", required=True)
     parser.add_argument("--timeout", type=int, default=240)
     ARGS, rest = parser.parse_known_args()
+    FIGURES_100_1000 = record("ideal", "100", "1000")["announcement"]
     # A watchdog: whatever hangs, the session's processes go with this one.
     signal.signal(signal.SIGALRM, lambda *_: sys.exit("desktop test timed out"))
     signal.alarm(ARGS.timeout)

@@ -43,7 +43,7 @@ if(BUILD_TESTING)
   add_test(NAME kvg_core_js COMMAND ${KVG_NODE} --test "${kvg_core_tests}/core.test.mjs")
   add_test(NAME kvg_core_differential COMMAND ${KVG_NODE} --test "${kvg_core_tests}/differential.test.mjs")
   set_tests_properties(kvg_core_js kvg_core_differential PROPERTIES
-    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>;KVG_CHART_ROWS=$<TARGET_FILE:kvg_chart_rows_json>")
+    ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>;KVG_CHART_ROWS=$<TARGET_FILE:kvg_chart_rows_json>;KVG_RECORD_FACTS=$<TARGET_FILE:kvg_record_facts>")
 
   # The page loads the core whole, within its weight of 250 kB with the chart
   # and fonts; the core weighed 102.1 kB with the parts' sizing when this

@@ -79,9 +79,24 @@ async function calculateAdjusted(resistor, preScaler, capacity) {
 }
 
 describe(`the page in ${browserName}`, () => {
+  // The page's golden output: every text the sizing changes. A new figure adds its line here.
   test('the road of one request: 100 mA and 1000 mAh', async () => {
+    const opened = await snapshot(page);
     await calculate('100', '1000');
     const shown = await snapshot(page);
+    const changed = Object.fromEntries(Object.entries(shown.texts).filter(([name, text]) => opened.texts[name] !== text));
+    assert.deepEqual(changed, {
+      ImaxTxt: '100',
+      BattCapTxt: '1000',
+      SnsRCalcLbl: 'Sense Resistor (mOhm): 278.53',
+      PreSclrCalcLbl: 'Pre-Scaler M: 128',
+      ChrgLSBlbl: 'Charge LSB (uAh): 15.259',
+      ACRLbl: 'Actual Full Scale ACR (mAh): 999.99',
+      BattCapLbl: 'Battery Capacity (mAh): 1000',
+      PreSclrLbl: 'Ideal Pre-Scaler M: 229.78',
+      SnsRtxt: '278.53',
+      SnsRLbl: 'Sense Resistor (mOhm): 278.53',
+    });
     assert.equal(shown.texts.SnsRCalcLbl, 'Sense Resistor (mOhm): 278.53');
     assert.equal(shown.texts.PreSclrCalcLbl, 'Pre-Scaler M: 128');
     assert.equal(shown.texts.ChrgLSBlbl, 'Charge LSB (uAh): 15.259');

@@ -23,6 +23,9 @@ import {
 } from './page.mjs';
 
 const kvgsize = process.env.KVGSIZE ?? 'build/cli/kvgsize';
+// The native record of one command, as kvg_record_facts writes it.
+const recordFacts = process.env.KVG_RECORD_FACTS ?? 'build/form/kvg_record_facts';
+const recordOf = (...command) => JSON.parse(spawnSync(recordFacts, command, { encoding: 'utf8' }).stdout);
 
 let browser;
 before(async () => {
@@ -316,11 +319,12 @@ describe(`the window in ${browserName}`, () => {
 
     await calculate(page, '100', '1000');
     await page.waitForFunction(() => document.getElementById('announcer').textContent !== '');
-    assert.equal(
-      await page.$eval('#announcer', (el) => el.textContent),
-      'Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, ' +
-        'Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, Battery fills the whole register',
-    );
+    // The record's words, whose own test fixes them.
+    const said = await page.$eval('#announcer', (el) => el.textContent);
+    assert.equal(said, recordOf('ideal', '100', '1000').announcement);
+    assert.ok(said.startsWith('Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, ' +
+      'Actual Full Scale ACR (mAh): 999.99, '), said);
+    assert.ok(said.endsWith(', Battery Capacity (mAh): 1000, Battery fills the whole register'), said);
     assert.equal(await chartAlt(), 'Prescaler selection chart. Arrow at M=128, right of the 5.5 h boundary');
     assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.getAttribute('aria-valuenow')), '100.0');
     assert.equal(await page.$eval('#BattCapBarShape', (bar) => bar.getAttribute('aria-valuetext')),

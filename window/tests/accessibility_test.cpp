@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 
+#include "form/commands.h"
 #include "form/descriptions.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -324,33 +325,44 @@ void AccessibilityTest::calculateRunsFromTheKeyboardOrAScreenReader() {
   QCOMPARE(boxes.size(), 0);
 }
 
+namespace {
+// What the record of the first column announces; its own test fixes the words.
+QString Announced(const char* current, const char* capacity) {
+  return QString::fromStdString(form::IdealCommand(current, capacity, form::kLine1.x1, form::kLine1.x2).announcement);
+}
+}  // namespace
+
 void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder_data() {
   QTest::addColumn<QString>("current");
   QTest::addColumn<QString>("capacity");
   QTest::addColumn<QString>("said");
+  QTest::addColumn<QString>("opening");  // the first figures said, and the last words
+  QTest::addColumn<QString>("ending");
   QTest::addColumn<bool>("warns");
-  QTest::newRow("100 / 1000") << "100" << "1000"
+  QTest::newRow("100 / 1000") << "100" << "1000" << Announced("100", "1000")
                               << "Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, "
-                                 "Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, "
-                                 "Battery fills the whole register"
-                              << false;
+                                 "Actual Full Scale ACR (mAh): 999.99, "
+                              << ", Battery Capacity (mAh): 1000, Battery fills the whole register" << false;
   QTest::newRow("capacity as typed, part of the register")
-      << "100" << "100mAh"
+      << "100" << "100mAh" << Announced("100", "100mAh")
       << "Sense Resistor (mOhm): 500, Pre-Scaler M: 32, Charge LSB (uAh): 2.125, Actual Full Scale ACR (mAh): 139.26, "
-         "Battery Capacity (mAh): 100mAh, Battery fills 71.8 % of the register"
-      << false;
+      << ", Battery Capacity (mAh): 100mAh, Battery fills 71.8 % of the register" << false;
   // The figures of the steps before a failure, and only those.
-  QTest::newRow("fails at the charge LSB") << "100" << "1e300" << "Sense Resistor (mOhm): 0, Pre-Scaler M: 128"
+  const QString beforeFailure = QStringLiteral("Sense Resistor (mOhm): 0, Pre-Scaler M: 128");
+  QTest::newRow("fails at the charge LSB") << "100" << "1e300" << beforeFailure << beforeFailure << beforeFailure
                                            << true;
-  QTest::newRow("fails at once") << "0.0" << "1000" << "" << true;
-  QTest::newRow("guard stops quietly") << "100" << "" << "" << false;
+  QTest::newRow("fails at once") << "0.0" << "1000" << "" << "" << "" << true;
+  QTest::newRow("guard stops quietly") << "100" << "" << "" << "" << "" << false;
 }
 
 void AccessibilityTest::calculateSaysTheNewFiguresOnceInOrder() {
   QFETCH(QString, current);
   QFETCH(QString, capacity);
   QFETCH(QString, said);
+  QFETCH(QString, opening);
+  QFETCH(QString, ending);
   QFETCH(bool, warns);
+  QVERIFY2(said.startsWith(opening) && said.endsWith(ending), qPrintable(said));
   QVERIFY(ShowActive(form.get()));
   type("ImaxTxt", current);
   type("BattCapTxt", capacity);
@@ -378,9 +390,16 @@ void AccessibilityTest::secondColumnOnceShownSaysItsFiguresToo() {
   control<QComboBox>(QStringLiteral("PreSclrComb"))->setCurrentText(QStringLiteral("128"));
   QTest::mouseClick(control(QStringLiteral("Calc2Btn")), Qt::LeftButton);
   // The capacity box is empty: its caption is the prefix alone, as shown.
-  QCOMPARE(accessible(QStringLiteral("Announcement"))->text(QAccessible::Name),
-           QStringLiteral("Maximum Current (mA): 100, Charge LSB (uAh): 8.5, Actual Full Scale ACR (mAh): 557.06, "
-                          "Battery Capacity (mAh): , Battery fills none of the register"));
+  const QString said = accessible(QStringLiteral("Announcement"))->text(QAccessible::Name);
+  QVERIFY2(said.startsWith(QStringLiteral("Maximum Current (mA): 100, Charge LSB (uAh): 8.5, "
+                                          "Actual Full Scale ACR (mAh): 557.06, ")) &&
+               said.endsWith(QStringLiteral(", Battery Capacity (mAh): , Battery fills none of the register")),
+           qPrintable(said));
+  // Every part the record speaks, the hidden column's too now that it shows.
+  const form::CommandRecord record = form::AdjustedCommand("500", "128", "", form::kLine1.x1, form::kLine1.x2);
+  std::string everyPart;
+  for (const form::Spoken part : record.spoken) form::AppendSpokenPart(everyPart, record.TextOf(part));
+  QCOMPARE(said, QString::fromStdString(everyPart));
   QCOMPARE(accessible(QStringLiteral("MaxIlbl"))->text(QAccessible::Name), QStringLiteral("Maximum Current (mA): 100"));
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chart_rows.h"
+#include "form/commands.h"
 #include "sizing/chip.h"
 #include "sizing/failure_text.h"
 #include "sizing/ideal_sizing.h"
@@ -23,14 +24,11 @@
 #include "window/form_text.h"
 #include "window/message_box.h"
 #include "window/message_texts.h"
+#include "window/tests/layout_facts.h"
 #include "window/tests/window_fixture.h"
 
 namespace kvg {
 namespace {
-
-const char* const kResultControls[] = {"SnsRLbl",    "SnsRtxt", "SnsRCalcLbl", "PreSclrLbl", "PreSclrCalcLbl",
-                                       "ChrgLSBlbl", "ACRLbl",  "BattCapLbl",  "MaxIlbl",    "ImaxTxt",
-                                       "PreSclrComb"};
 
 // Every result text by control name, with the bar and the arrows. The arrows
 // are a std::vector: Qt 6.4 compares two empty QLists by memcmp of null.
@@ -57,13 +55,23 @@ class CommandsTest : public FormFixture {
  private:
   WindowState windowState() const {
     WindowState state;
-    for (const char* name : kResultControls) state.texts[QString::fromLatin1(name)] = textOf(name);
+    for (const QString& name : layout_facts::ResultControls()) state.texts[name] = textOf(name);
     state.bar = barWidth();
     const QList<int> shown = shownSlots();
     state.arrows.assign(shown.begin(), shown.end());
     return state;
   }
   double barWidth() const { return control<FilledShape>("BattCapBarShape")->Width(); }
+
+  // Every control the record writes shows its last text, a figure added to the record too.
+  void expectDrawn(const form::CommandRecord& record) {
+    QMap<QString, QString> last;
+    for (const form::Written& w : record.writes)
+      last[QString::fromUtf8(w.control->name.data(), static_cast<qsizetype>(w.control->name.size()))] =
+          QString::fromStdString(w.text);
+    QVERIFY(!last.isEmpty());
+    for (auto it = last.begin(); it != last.end(); ++it) QCOMPARE(textOf(it.key()), it.value());
+  }
 
   void calculateSecond(const QString& resistor, const QString& preScaler) {
     OpenSecondColumn(form.get());
@@ -89,6 +97,29 @@ class CommandsTest : public FormFixture {
       QCOMPARE(list->currentText(), text);
       QCOMPARE(ReadNumber(list->currentText().toStdString()), step.value);
     }
+  }
+
+  // The window's golden output: every text a command may write, the bar and
+  // the arrow after one sizing. A new figure adds its line here.
+  void theRoadOfOneRequestDrawsTheWholeRecord() {
+    calculate("100", "1000");
+    const WindowState golden{
+        {{"SnsRLbl", "Sense Resistor (mOhm): 278.53"},
+         {"ImaxTxt", "100"},
+         {"BattCapTxt", "1000"},
+         {"SnsRCalcLbl", "Sense Resistor (mOhm): 278.53"},
+         {"PreSclrCalcLbl", "Pre-Scaler M: 128"},
+         {"ChrgLSBlbl", "Charge LSB (uAh): 15.259"},
+         {"ACRLbl", "Actual Full Scale ACR (mAh): 999.99"},
+         {"BattCapLbl", "Battery Capacity (mAh): 1000"},
+         {"PreSclrLbl", "Ideal Pre-Scaler M: 229.78"},
+         {"SnsRtxt", "278.53"},
+         {"PreSclrComb", "128"},
+         {"MaxIlbl", "Maximum Current (mA):"}},
+        9960,
+        {8}};
+    QCOMPARE(windowState(), golden);
+    QVERIFY(boxes.isEmpty());
   }
 
   void calculateWritesEveryFigure_data() {
@@ -138,6 +169,7 @@ class CommandsTest : public FormFixture {
     QCOMPARE(textOf("MaxIlbl"), maxCurrentBefore);
     QCOMPARE(textOf("ImaxTxt"), current);
     QVERIFY(boxes.isEmpty());
+    expectDrawn(form::IdealCommand(current.toStdString(), capacity.toStdString(), form::kLine1.x1, form::kLine1.x2));
   }
 
   void barWidthMatchesTheScale() {
@@ -174,6 +206,7 @@ class CommandsTest : public FormFixture {
     type("ImaxTxt", current);
     type("BattCapTxt", capacity);
     before.texts["ImaxTxt"] = current;
+    before.texts["BattCapTxt"] = capacity;
     QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
     QCOMPARE(windowState(), before);
     QVERIFY(shownSlots().isEmpty());
@@ -196,6 +229,7 @@ class CommandsTest : public FormFixture {
     before.arrows.clear();
     calculate(current, "1000");
     before.texts["ImaxTxt"] = current;
+    before.texts["BattCapTxt"] = QStringLiteral("1000");
     QCOMPARE(windowState(), before);
     QVERIFY(shownSlots().isEmpty());
     QCOMPARE(boxes.size(), 1);
@@ -316,6 +350,8 @@ class CommandsTest : public FormFixture {
     QVERIFY2(qAbs(barWidth() - bar) < 0.01, qPrintable(QString::number(barWidth())));
     QVERIFY(shownSlots().isEmpty());
     QVERIFY(boxes.isEmpty());
+    expectDrawn(form::AdjustedCommand(resistor.toStdString(), preScaler.toStdString(), capacity.toStdString(),
+                                      form::kLine1.x1, form::kLine1.x2));
   }
 
   void secondColumnGuardAndFailure_data() {

@@ -12,6 +12,7 @@
 #include "window/desktop_settings.h"
 #include "window/form1.h"
 #include "window/tests/caption_ink.h"
+#include "window/tests/layout_facts.h"
 #include "window/tests/window_fixture.h"
 
 namespace kvg {
@@ -64,7 +65,7 @@ void DesktopTest::captionsAreSeenWhole() {
     QVERIFY2(InkStaysInside(control, text, seen),
              qPrintable(QStringLiteral("%1 (%2) is cut off").arg(control->objectName(), text)));
   }
-  QCOMPARE(captions, 14);  // thirteen labels and Calculate
+  QCOMPARE(captions, layout_facts::CaptionsSeenAtStart());
 }
 
 void DesktopTest::staysLightUnderADarkDesktop_data() {

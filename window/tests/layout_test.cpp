@@ -18,6 +18,7 @@
 #include "window/line_control.h"
 #include "window/pictures.h"
 #include "window/tests/caption_ink.h"
+#include "window/tests/layout_facts.h"
 #include "window/tests/window_fixture.h"
 
 namespace kvg {
@@ -244,7 +245,9 @@ void LayoutTest::onlyInputsAndButtonsTakeTheFocus() {
     ++drawnOnly;
     QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
   }
-  QCOMPARE(drawnOnly, 24 + 2 + 31 + 1);  // labels, pictures, lines, the bar
+  using layout_facts::Count;
+  QCOMPARE(drawnOnly, Count(form::Kind::Label) + Count(form::Kind::Picture) + layout_facts::kLineCount +
+                          Count(form::Kind::Shape));
 }
 
 void LayoutTest::picturesComeFromTheCompiledResources() {

@@ -1,7 +1,9 @@
 // A seeded monkey on the real window: random typing, both Calculate commands
-// and both menu items, every step checked against a model that the sizing
-// core alone computes. KVG_MONKEY_SEED and KVG_MONKEY_STEPS replay a run or
-// change its length; a failure names the seed and the step.
+// and both menu items, every step checked against a model: the texts are the
+// command's record (whose own tests fix its words), the guard, the arrow, the
+// bar and the warnings the sizing core's alone. KVG_MONKEY_SEED and
+// KVG_MONKEY_STEPS replay a run or change its length; a failure names the
+// seed and the step.
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "form/captions.h"
+#include "form/commands.h"
 #include "form/input_limits.h"
 #include "sizing/adjusted_sizing.h"
 #include "sizing/failure_text.h"
@@ -44,7 +47,6 @@ constexpr float kLaidOutBarWidth = 9975;  // the bar as laid out, before any com
 constexpr int kLongestTyped = 24;
 
 QString Caption(std::string_view prefix) { return QString::fromUtf8(prefix); }
-QString Shown(double value) { return QString::fromStdString(NumberText(value)); }
 
 // Written without the core's own helper, so the model does not share its guard.
 bool Guarded(const QString& text) { return text.isEmpty() || text == QStringLiteral("0"); }
@@ -247,20 +249,19 @@ class MonkeyTest : public FormFixture {
 
   // --- the model, from the sizing core -------------------------------------
 
-  void expectResistor(double resistor) {
-    model.texts[QStringLiteral("SnsRLbl")] = Caption(caption::kSenseResistor) + Shown(resistor);
-    model.texts[QStringLiteral("SnsRtxt")] = Shown(resistor);
-    model.texts[QStringLiteral("SnsRCalcLbl")] = Caption(caption::kSenseResistor) + Shown(resistor);
-    model.typedBoxes.remove(QStringLiteral("SnsRtxt"));
+  // The texts the record writes, in its order; a box it writes holds the user's text no more.
+  void expectWrites(const form::CommandRecord& record) {
+    for (const form::Written& w : record.writes) {
+      const QString name = QString::fromUtf8(w.control->name.data(), static_cast<qsizetype>(w.control->name.size()));
+      model.texts[name] = QString::fromStdString(w.text);
+      if (w.control->kind != form::Kind::Label) model.typedBoxes.remove(name);
+    }
   }
-  void expectPreScaler(const std::string& text, int slot) {
-    model.texts[QStringLiteral("PreSclrComb")] = QString::fromStdString(text);
-    model.texts[QStringLiteral("PreSclrCalcLbl")] = Caption(caption::kPreScaler) + QString::fromStdString(text);
-    model.slot = slot;
-  }
-  void expectChargeScale(double chargeLsb, double fullScaleAcr) {
-    model.texts[QStringLiteral("ChrgLSBlbl")] = Caption(caption::kChargeLsb) + Shown(chargeLsb);
-    model.texts[QStringLiteral("ACRLbl")] = Caption(caption::kFullScaleAcr) + Shown(fullScaleAcr);
+  // The figures the record holds are the core's for the same texts.
+  bool sameFigures(const IdealSizing& a, const IdealSizing& b) {
+    return a.ResistorFromCurrent == b.ResistorFromCurrent && a.SenseResistor == b.SenseResistor &&
+           a.IdealPreScaler == b.IdealPreScaler && a.PreScalerText == b.PreScalerText &&
+           a.MarkerSlot == b.MarkerSlot && a.ChargeLsb == b.ChargeLsb && a.FullScaleAcr == b.FullScaleAcr;
   }
   void expectWarning(const std::string& explanation) {
     model.boxes << MessageBoxRequest{QString::fromStdString(explanation), QMessageBox::Warning, form->windowTitle()};
@@ -290,20 +291,19 @@ class MonkeyTest : public FormFixture {
 
     const IdealProgress progress = SizeIdealProgress(current, capacity);
     const IdealSizing& s = progress.Figures;
+    const form::CommandRecord record = form::IdealCommand(current, capacity, scale()->X1(), scale()->X2());
+    if (record.stopped || !record.ideal || record.ideal->Reached != progress.Reached ||
+        !sameFigures(record.ideal->Figures, s)) {
+      QTest::qFail(qPrintable(where() + "\n  the record's sizing is not the core's"), __FILE__, __LINE__);
+      return StepResult::Other;
+    }
     // Figures of the stages before a failing formula are shown all the same.
-    if (progress.Reached >= IdealStage::ResistorFromCurrent) expectResistor(s.ResistorFromCurrent);
-    if (progress.Reached >= IdealStage::IdealPreScaler) {
-      model.texts[QStringLiteral("PreSclrLbl")] = Caption(caption::kIdealPreScaler) + Shown(s.IdealPreScaler);
-    }
-    if (progress.Reached >= IdealStage::PreScaler) {
-      expectResistor(s.SenseResistor);
-      expectPreScaler(s.PreScalerText, s.MarkerSlot);
-    }
+    expectWrites(record);
+    if (progress.Reached >= IdealStage::PreScaler) model.slot = s.MarkerSlot;
     if (progress.StoppedBy) {
       expectWarning(ExplainIdealFailure(progress, current, capacity));
       return StepResult::Failed;
     }
-    expectChargeScale(s.ChargeLsb, s.FullScaleAcr);
     expectBar(s.FullScaleAcr, ExplainShareFailure(capacity));
     return model.boxes.isEmpty() ? StepResult::Completed : StepResult::Failed;
   }
@@ -316,14 +316,20 @@ class MonkeyTest : public FormFixture {
     const std::string capacity = model.texts[QStringLiteral("BattCapTxt")].toStdString();
     const double preScaler = ReadNumber(model.texts[QStringLiteral("PreSclrComb")].toStdString());
     const auto sized = SizeFromResistorAndPreScaler(resistor, preScaler);
+    const form::CommandRecord record =
+        form::AdjustedCommand(resistor, model.texts[QStringLiteral("PreSclrComb")].toStdString(), capacity,
+                              scale()->X1(), scale()->X2());
+    if (record.stopped || record.adjusted.has_value() != static_cast<bool>(sized) ||
+        (sized && (record.adjusted->MaxCurrent != sized->MaxCurrent || record.adjusted->ChargeLsb != sized->ChargeLsb ||
+                   record.adjusted->FullScaleAcr != sized->FullScaleAcr))) {
+      QTest::qFail(qPrintable(where() + "\n  the record's sizing is not the core's"), __FILE__, __LINE__);
+      return StepResult::Other;
+    }
     if (!sized) {
       expectWarning(ExplainAdjustedFailure(sized.failure(), resistor));
       return StepResult::Failed;
     }
-    model.texts[QStringLiteral("MaxIlbl")] = Caption(caption::kMaxCurrent) + Shown(sized->MaxCurrent);
-    model.texts[QStringLiteral("ImaxTxt")] = Shown(sized->MaxCurrent);
-    model.typedBoxes.remove(QStringLiteral("ImaxTxt"));
-    expectChargeScale(sized->ChargeLsb, sized->FullScaleAcr);
+    expectWrites(record);
     expectBar(sized->FullScaleAcr, ExplainShareFailure(capacity));
     return model.boxes.isEmpty() ? StepResult::Completed : StepResult::Failed;
   }

@@ -23,9 +23,33 @@ before(async () => {
 const names = (result) => result.writes.map(([name]) => name);
 const lastText = (result, name) => result.writes.findLast(([control]) => control === name)?.[1];
 
+// The native record of the same command, as kvg_record_facts writes it; KVG_RECORD_FACTS names the program.
+assert.ok(process.env.KVG_RECORD_FACTS, 'KVG_RECORD_FACTS must name the kvg_record_facts program');
+const native = (...command) => JSON.parse(execFileSync(process.env.KVG_RECORD_FACTS, command, { encoding: 'utf8' }));
+
+// The items of `expected` stand in `actual` in the same order; a figure added to the record may stand between them.
+function assertInOrder(actual, expected, what) {
+  let at = 0;
+  for (const item of actual) if (at < expected.length && JSON.stringify(item) === JSON.stringify(expected[at])) ++at;
+  assert.equal(at, expected.length, `${what}: ${JSON.stringify(expected[at])} missing or out of order in ${JSON.stringify(actual)}`);
+}
+
+// The record as the page gets it: every field as given, the writes and the
+// spoken parts given in that order, and writes and announcement as the native record's.
+function assertRecord(result, expected, command) {
+  const { writes, announcement, ...rest } = result;
+  const { writes: someWrites, announcement: someSaid, ...expectedRest } = expected;
+  assert.deepEqual(rest, expectedRest);
+  assertInOrder(writes, someWrites, 'writes');
+  assertInOrder(announcement.split(', '), someSaid === '' ? [] : someSaid.split(', '), 'announcement');
+  const facts = native(...command);
+  assert.deepEqual(writes, facts.writes);
+  assert.equal(announcement, facts.announcement);
+}
+
 describe('sizeIdeal', () => {
   test('the road of one request writes every figure in the window\'s order', () => {
-    assert.deepEqual(core.sizeIdeal('100', '1000', X1, X2), {
+    assertRecord(core.sizeIdeal('100', '1000', X1, X2), {
       stopped: false,
       writes: [
         ['SnsRLbl', 'Sense Resistor (mOhm): 500'],
@@ -52,7 +76,7 @@ describe('sizeIdeal', () => {
       // The shown captions once each, with their last texts, then the bar: as the window says it.
       announcement: 'Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, '
         + 'Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, Battery fills the whole register',
-    });
+    }, ['ideal', '100', '1000']);
   });
 
   // The rows of the chart that the page draws (bar given), from the table all the suites read.
@@ -64,10 +88,11 @@ describe('sizeIdeal', () => {
     test(`${current} and ${capacity} give slot ${slot}`, () => {
       const result = core.sizeIdeal(current, capacity, X1, X2);
       const rewritten = slot === 8 ? ['SnsRLbl', 'SnsRtxt', 'SnsRCalcLbl'] : [];
-      assert.deepEqual(names(result), [
+      assertInOrder(names(result), [
         'SnsRLbl', 'SnsRtxt', 'SnsRCalcLbl', 'PreSclrLbl', 'PreSclrComb', ...rewritten,
         'PreSclrCalcLbl', 'ChrgLSBlbl', 'ACRLbl', 'BattCapLbl',
-      ]);
+      ], 'names');
+      assert.deepEqual(names(result), names(native('ideal', current, capacity)));
       assert.equal(lastText(result, 'SnsRLbl'), `Sense Resistor (mOhm): ${resistor}`);
       assert.equal(lastText(result, 'SnsRtxt'), resistor);
       assert.equal(lastText(result, 'SnsRCalcLbl'), `Sense Resistor (mOhm): ${resistor}`);
@@ -120,11 +145,13 @@ describe('sizeIdeal', () => {
 
   test('an empty register writes every caption, then fails before the bar', () => {
     const result = core.sizeIdeal('0.1', '0.0', X1, X2);
-    assert.deepEqual(result.writes.slice(-3), [
+    assertInOrder(result.writes, [
       ['ChrgLSBlbl', 'Charge LSB (uAh): 0'],
       ['ACRLbl', 'Actual Full Scale ACR (mAh): 0'],
       ['BattCapLbl', 'Battery Capacity (mAh): 0.0'],
-    ]);
+    ], 'writes');
+    assert.deepEqual(result.writes.at(-1), ['BattCapLbl', 'Battery Capacity (mAh): 0.0']);
+    assert.deepEqual(result.writes, native('ideal', '0.1', '0.0').writes);
     assert.equal(result.markerSlot, 0);
     assert.equal(result.barWidthTwips, null);
     assert.match(result.failure, /capacity bar cannot be drawn/);
@@ -145,7 +172,7 @@ describe('sizeIdeal', () => {
 
 describe('sizeAdjusted', () => {
   test('after the road of one request it gives the current the resistor allows', () => {
-    assert.deepEqual(core.sizeAdjusted('278.53', '128', '1000', X1, X2), {
+    assertRecord(core.sizeAdjusted('278.53', '128', '1000', X1, X2), {
       stopped: false,
       writes: [
         ['MaxIlbl', 'Maximum Current (mA): 179.51'],
@@ -164,7 +191,7 @@ describe('sizeAdjusted', () => {
       // The hidden column's caption is not read.
       announcement: 'Charge LSB (uAh): 15.259, Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, '
         + 'Battery fills the whole register',
-    });
+    }, ['adjusted', '278.53', '128', '1000']);
   });
 
   // resistor, M, capacity, current, charge LSB, ACR, bar
@@ -177,13 +204,14 @@ describe('sizeAdjusted', () => {
   for (const [resistor, m, capacity, current, lsb, acr, bar] of cases) {
     test(`${resistor} at M=${m} with capacity "${capacity}"`, () => {
       const result = core.sizeAdjusted(resistor, m, capacity, X1, X2);
-      assert.deepEqual(result.writes, [
+      assertInOrder(result.writes, [
         ['MaxIlbl', `Maximum Current (mA): ${current}`],
         ['ImaxTxt', current],
         ['ChrgLSBlbl', `Charge LSB (uAh): ${lsb}`],
         ['ACRLbl', `Actual Full Scale ACR (mAh): ${acr}`],
         ['BattCapLbl', `Battery Capacity (mAh): ${capacity}`],
-      ]);
+      ], 'writes');
+      assert.deepEqual(result.writes, native('adjusted', resistor, m, capacity).writes);
       assert.equal(result.markerSlot, null);
       assert.ok(Math.abs(result.barWidthTwips - bar) < 0.01, `bar ${result.barWidthTwips}, not ${bar}`);
       assert.equal(result.failure, null);
@@ -206,13 +234,14 @@ describe('sizeAdjusted', () => {
 
   test('an empty register fails after the captions, before the bar', () => {
     const result = core.sizeAdjusted('900000', '1', '0', X1, X2);
-    assert.deepEqual(result.writes, [
+    assertInOrder(result.writes, [
       ['MaxIlbl', 'Maximum Current (mA): 0.06'],
       ['ImaxTxt', '0.06'],
       ['ChrgLSBlbl', 'Charge LSB (uAh): 0'],
       ['ACRLbl', 'Actual Full Scale ACR (mAh): 0'],
       ['BattCapLbl', 'Battery Capacity (mAh): 0'],
-    ]);
+    ], 'writes');
+    assert.deepEqual(result.writes, native('adjusted', '900000', '1', '0').writes);
     assert.equal(result.barWidthTwips, null);
     assert.match(result.failure, /capacity bar cannot be drawn/);
   });
