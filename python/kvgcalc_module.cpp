@@ -230,11 +230,9 @@ const form::Line& Bar() { return form::kLine1; }
 
 enum class IdealEnd { Sized, Guarded, Failed, NoShare };
 
-// One ideal sizing of two texts: its figures, and why it stopped short.
-IdealEnd SizeIdeal(std::string_view current, std::string_view capacity, fields::IdealFigures& figures,
-                   std::string& why) {
-  const form::CommandRecord record =
-      form::IdealCommand(current, capacity, Bar().x1, Bar().x2, form::Detail::FiguresOnly);
+// An ideal command's figures, and why it stopped short.
+IdealEnd Ended(const form::CommandRecord& record, std::string_view current, std::string_view capacity,
+               fields::IdealFigures& figures, std::string& why) {
   if (record.stopped) {
     why = record.stoppedAt == &form::kImaxTxt ? fields::GuardExplanation(current, "current", fields::kCurrentInput)
                                               : fields::GuardExplanation(capacity, "capacity", fields::kCapacityInput);
@@ -250,6 +248,14 @@ IdealEnd SizeIdeal(std::string_view current, std::string_view capacity, fields::
     return IdealEnd::NoShare;
   }
   return IdealEnd::Sized;
+}
+
+// One ideal sizing of two texts.
+IdealEnd SizeIdeal(std::string_view current, std::string_view capacity, fields::IdealFigures& figures,
+                   std::string& why) {
+  const form::CommandRecord record =
+      form::IdealCommand(current, capacity, Bar().x1, Bar().x2, form::Detail::FiguresOnly);
+  return Ended(record, current, capacity, figures, why);
 }
 
 IdealResult Ideal(py::handle current, py::handle capacity) {
@@ -420,6 +426,15 @@ class InputColumn {
   }
 
   bool Single() const { return single_; }
+
+  // Row i's figure when it is a float that passes the guard, whose text (its
+  // shortest round-trip text, ReadNumber of which is the float) only a
+  // message would quote.
+  bool Number(std::size_t i, double& value) const {
+    if (data_ == nullptr) return false;
+    value = data_[single_ ? 0 : i];
+    return std::isfinite(value) && value != 0;
+  }
   std::size_t Size() const { return size_; }
 
   // The text of row i, or false with why it has none; no Python is touched.
@@ -492,11 +507,22 @@ py::dict IdealMany(py::handle currents, py::handle capacities, py::handle numpy)
         for (double* column : columns) column[row] = nan;
         errors.emplace_back(row, std::move(why));
       };
-      if (!current.Text(row, currentText, why) || !capacity.Text(row, capacityText, why)) {
-        fail();
-        continue;
+      IdealEnd end = IdealEnd::Failed;
+      double currentValue = 0, capacityValue = 0;
+      if (current.Number(row, currentValue) && capacity.Number(row, capacityValue)) {
+        // Both texts are wanted only for the words of a failure: then the row is sized again with them.
+        constexpr std::string_view kUnquoted = "?";
+        end = Ended(form::IdealCommand(Input(kUnquoted, currentValue), Input(kUnquoted, capacityValue), Bar().x1,
+                                       Bar().x2, form::Detail::FiguresOnly),
+                    kUnquoted, kUnquoted, figures, why);
       }
-      const IdealEnd end = SizeIdeal(currentText, capacityText, figures, why);
+      if (end != IdealEnd::Sized) {
+        if (!current.Text(row, currentText, why) || !capacity.Text(row, capacityText, why)) {
+          fail();
+          continue;
+        }
+        end = SizeIdeal(currentText, capacityText, figures, why);
+      }
       if (end == IdealEnd::Guarded || end == IdealEnd::Failed) {
         fail();
         continue;
