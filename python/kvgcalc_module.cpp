@@ -397,7 +397,8 @@ py::list SeriesNames() {
 
 // ---- Many at once.
 
-// One column of inputs: a float64 array read as it stands, or each item's text.
+// One column of inputs: a float64 array read as it stands, or each item
+// of a sequence as a float or a text, or why it is neither.
 class InputColumn {
  public:
   InputColumn(py::handle values, std::string_view name, bool numpy) : name_(name) {
@@ -415,39 +416,45 @@ class InputColumn {
     if (PyUnicode_Check(values.ptr()) || !PySequence_Check(values.ptr())) {
       // One value for every row.
       single_ = true;
+      kinds_.resize(1);
+      floats_.resize(1);
       ReadItem(values.ptr(), 0);
       return;
     }
-    const py::sequence items = py::reinterpret_borrow<py::sequence>(values);
-    size_ = py::len(items);
-    texts_.resize(size_);
-    refused_.resize(size_);
-    for (std::size_t i = 0; i < size_; ++i) ReadItem(items[i].ptr(), i);
+    const py::object items = py::reinterpret_steal<py::object>(PySequence_Fast(values.ptr(), "a sequence"));
+    if (!items) throw py::error_already_set();
+    size_ = static_cast<std::size_t>(PySequence_Fast_GET_SIZE(items.ptr()));
+    kinds_.resize(size_);
+    floats_.resize(size_);
+    PyObject** item = PySequence_Fast_ITEMS(items.ptr());
+    for (std::size_t i = 0; i < size_; ++i) ReadItem(item[i], i);
   }
 
   bool Single() const { return single_; }
+  std::size_t Size() const { return size_; }
 
   // Row i's figure when it is a float that passes the guard, whose text (its
   // shortest round-trip text, ReadNumber of which is the float) only a
   // message would quote.
   bool Number(std::size_t i, double& value) const {
-    if (data_ == nullptr) return false;
-    value = data_[single_ ? 0 : i];
+    if (single_) i = 0;
+    if (data_ != nullptr) value = data_[i];
+    else if (kinds_[i] == Kind::Float) value = floats_[i];
+    else return false;
     return std::isfinite(value) && value != 0;
   }
-  std::size_t Size() const { return size_; }
 
   // The text of row i, or false with why it has none; no Python is touched.
   bool Text(std::size_t i, std::string& text, std::string& why) const {
     if (single_) i = 0;
-    if (data_ != nullptr) {
+    if (data_ != nullptr || kinds_[i] == Kind::Float) {
       Refused refused;
-      if (FloatText(data_[i], name_, text, refused)) return true;
+      if (FloatText(data_ != nullptr ? data_[i] : floats_[i], name_, text, refused)) return true;
       why = std::move(refused.message);
       return false;
     }
-    if (!refused_[i].empty()) {
-      why = refused_[i];
+    if (kinds_[i] == Kind::Refused) {
+      why = texts_[i];
       return false;
     }
     text = texts_[i];
@@ -455,13 +462,22 @@ class InputColumn {
   }
 
  private:
+  enum class Kind : std::uint8_t { Float, Text, Refused };
+
   void ReadItem(PyObject* item, std::size_t i) {
-    if (texts_.size() <= i) {
-      texts_.resize(i + 1);
-      refused_.resize(i + 1);
+    if (PyFloat_Check(item)) {
+      kinds_[i] = Kind::Float;
+      floats_[i] = PyFloat_AS_DOUBLE(item);
+      return;
     }
+    if (texts_.empty()) texts_.resize(kinds_.size());  // only a column with texts keeps them
     Refused why;
-    if (!TextOf(item, name_, texts_[i], why)) refused_[i] = why.message;
+    if (TextOf(item, name_, texts_[i], why)) {
+      kinds_[i] = Kind::Text;
+    } else {
+      kinds_[i] = Kind::Refused;
+      texts_[i] = std::move(why.message);
+    }
   }
 
   std::string name_;
@@ -469,8 +485,9 @@ class InputColumn {
   std::size_t size_ = 1;
   py::array_t<double, py::array::c_style | py::array::forcecast> numbers_;
   const double* data_ = nullptr;
-  std::vector<std::string> texts_;
-  std::vector<std::string> refused_;
+  std::vector<Kind> kinds_;
+  std::vector<double> floats_;
+  std::vector<std::string> texts_;  // a text, or why there is none
 };
 
 // The columns of ideal_many: each figure's as doubles (NaN where a row has

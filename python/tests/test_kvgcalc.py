@@ -310,6 +310,9 @@ class TestMany:
         currents = np.concatenate([10 ** rng.uniform(-3, 7, 500), [np.nan, 0.0, -0.0, np.inf, 1e-320]])
         capacities = 10 ** rng.uniform(-3, 7, currents.size)
         columns = kvgcalc.ideal_many(currents, capacities)
+        from_lists = kvgcalc.ideal_many(currents.tolist(), capacities.tolist())
+        for key in columns:
+            assert repr(list(columns[key])) == repr(list(from_lists[key])), key
         for i in range(currents.size):
             kind, got = outcome(lambda: kvgcalc.ideal(float(currents[i]), float(capacities[i])))
             assert columns["error"][i] == (None if kind == "ok" else str(got))
