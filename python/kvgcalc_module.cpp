@@ -195,7 +195,7 @@ void BindRecord(py::module_& m, const char* name, const char* doc) {
   cls.attr("_fields") = names;
   cls.attr("__module__") = "kvgcalc";
   cls.def("as_dict", [](const Held<Figures>& held) { return AsDict(held.figures); },
-          "as_dict() -> dict\n--\n\nThe record as kvgsize's --json object: the same keys, the same values.");
+          "as_dict() -> dict\n\nThe record as kvgsize's --json object: the same keys, the same values.");
   cls.def("__repr__", [name](const Held<Figures>& held) {
     std::string text = std::string(name) + "(";
     bool first = true;
@@ -638,34 +638,8 @@ PYBIND11_MODULE(_core, m) {
       "Real parts for an ideal sizing: IdealResistor (mOhm), Candidates (a tuple of Candidate),\n"
       "Accuracy (the accuracy budget).");
 
-  m.def("ideal", &Ideal, py::arg("current"), py::arg("capacity"),
-      "ideal(current, capacity) -> IdealResult\n"
-      "\n"
-      "Sizes the gauge for a maximum current (mA) and a battery capacity (mAh).\n"
-      "\n"
-      "Gives the sense resistor (mOhm), the prescaler M, the charge LSB (uAh), the\n"
-      "full-scale ACR (mAh) and the share of the register the capacity fills (%),\n"
-      "each rounded as the window shows it.\n"
-      "\n"
-      "    >>> kvgcalc.ideal(100, 1000)\n"
-      "    IdealResult(ResistorFromCurrent=500.0, SenseResistor=278.53, ResistorRecomputed=True, IdealPreScaler=229.78, PreScalerText='128', PreScaler=128.0, MarkerSlot=8, ChargeLsb=15.259, FullScaleAcr=999.99, CapacityShare=100.0)\n"
-      "\n"
-      "Raises ValueError for an input the window stops at (\"\" or \"0\"), TypeError\n"
-      "for an argument that is neither str nor number, and SizingError when a\n"
-      "formula fails (its message is the window's warning; where only the capacity\n"
-      "share is missing, the error's .result holds the other figures).\n");
-  m.def("adjusted", &Adjusted, py::arg("resistor"), py::arg("m"),
-      "adjusted(resistor, m) -> AdjustedResult\n"
-      "\n"
-      "Sizes the gauge for a chosen sense resistor (mOhm) and prescaler M (one of\n"
-      "kvgcalc.PRESCALERS, as int or str): the maximum current it measures (mA), the\n"
-      "charge LSB (uAh) and the full-scale ACR (mAh).\n"
-      "\n"
-      "    >>> kvgcalc.adjusted(500, 128)\n"
-      "    AdjustedResult(MaxCurrent=100.0, ChargeLsb=8.5, FullScaleAcr=557.06)\n"
-      "\n"
-      "Raises ValueError for a resistor of \"\" or \"0\" or an M not on the list, and\n"
-      "SizingError when a formula fails.\n");
+  m.def("ideal", &Ideal, py::arg("current"), py::arg("capacity"));
+  m.def("adjusted", &Adjusted, py::arg("resistor"), py::arg("m"));
   m.def("parts", &Parts, py::arg("current"), py::arg("capacity"), py::arg("options"));
   m.def("ideal_many", &IdealMany, py::arg("currents"), py::arg("capacities"), py::arg("numpy"));
   m.def("parts_inputs", &PartsInputs);

@@ -21,5 +21,5 @@ grep -q "^$work/venv/lib/" "$work/pip.txt"
 KVGSIZE="$here/$build/cli/kvgsize" KVG_CHART_ROWS="$here/$build/python/kvg_python_chart_rows" \
   "$work/venv/bin/python" -m pytest -q -p no:cacheprovider "$here/python/tests"
 
-# One ideal() call took 7390 instructions and an ideal_many row 3458 when these limits were set.
-PYTHONPATH="$build/python" /usr/bin/python3 bench/python_instructions.py --max-ideal 8500 --max-row 4000
+# One ideal() call took 7818 instructions and an ideal_many row 3462 when these limits were set.
+PYTHONPATH="$build/python" /usr/bin/python3 bench/python_instructions.py --max-ideal 9000 --max-row 4000

@@ -34,9 +34,44 @@ SERIES = tuple(_core.series_names())
 #: The prescaler list's texts, the M that adjusted() takes.
 PRESCALERS = _core.PRESCALERS
 
-ideal = _core.ideal
 
-adjusted = _core.adjusted
+def ideal(current, capacity):
+    """The ideal sizing for a maximum current (mA) and a battery capacity (mAh).
+
+    Gives an IdealResult: the sense resistor (mOhm) from the current and the
+    one to fit, the ideal and the chosen prescaler M, the chart's marker slot,
+    the charge LSB (uAh), the full-scale ACR (mAh) and the share of the
+    register the capacity fills (%), each rounded as the window shows it.
+
+        >>> kvgcalc.ideal(100, 1000)
+        IdealResult(ResistorFromCurrent=500.0, SenseResistor=278.53, ResistorRecomputed=True,
+                    IdealPreScaler=229.78, PreScalerText='128', PreScaler=128.0, MarkerSlot=8,
+                    ChargeLsb=15.259, FullScaleAcr=999.99, CapacityShare=100.0)
+
+    Raises ValueError for an input the window stops at ("" or "0"), TypeError
+    for an argument that is neither a str nor a number, and SizingError when a
+    formula fails, with the window's warning; where only the capacity share
+    is missing, the error's .result holds the other figures.
+    """
+    return _core.ideal(current, capacity)
+
+
+def adjusted(resistor, m):
+    """The gauge with a chosen sense resistor (mOhm) and prescaler M.
+
+    M is one of kvgcalc.PRESCALERS, as an int or a str. Gives an
+    AdjustedResult: the largest current it measures (mA), the charge LSB
+    (uAh) and the full-scale ACR (mAh).
+
+        >>> kvgcalc.adjusted(500, 128)
+        AdjustedResult(MaxCurrent=100.0, ChargeLsb=8.5, FullScaleAcr=557.06)
+
+    Raises ValueError for a resistor of "" or "0" or an M not on the list,
+    TypeError for an argument of the wrong type, and SizingError when a
+    formula fails.
+    """
+    return _core.adjusted(resistor, m)
+
 
 def _default(text):
     """The core's default text as the number it reads as, for the signature."""
@@ -79,14 +114,12 @@ def _parts_signature(inputs):
 
 _inputs = _core.parts_inputs()
 parts.__signature__ = _parts_signature(_inputs)
-parts.__doc__ = f"""parts{parts.__signature__} -> PartsResult
-
-The real resistors nearest the ideal sense resistor, below and above it, in
+parts.__doc__ = f"""The real resistors nearest the ideal sense resistor, below and above it, in
 each preferred-value series (or one: series="E96") and in a stock list, each
-with the gauge re-sized for it, and the accuracy budget.
+with the gauge re-sized for it, and the accuracy budget: a PartsResult.
 
   current, capacity  the maximum current (mA) and battery capacity (mAh)
-""" + "".join(f"  {key:<17}  {caption}\n" for key, _, caption in _inputs if key not in ("tmin", "tmax", "stock")) + f"""\
+""" + "".join(f"  {key:<17}  {caption.rstrip(':')}\n" for key, _, caption in _inputs if key not in ("tmin", "tmax", "stock")) + f"""\
   temperature        (lowest, highest) temperature in C; the drift is taken from 25 C
                      (tmin= and tmax= set one each)
   series             one of {", ".join(SERIES)}, or None for all four
@@ -105,9 +138,9 @@ argument of the wrong type or an unknown option, SizingError when the sizing fai
 
 
 def ideal_many(currents, capacities):
-    """ideal_many(currents, capacities) -> dict of columns
+    """Many ideal sizings at once, as a dict of columns.
 
-    Sizes many rows at once: currents (mA) and capacities (mAh) are sequences
+    Sizes many rows: currents (mA) and capacities (mAh) are sequences
     of equal length, or NumPy arrays, or one value for every row. The loop
     runs in C++ without the GIL.
 
