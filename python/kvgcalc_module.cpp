@@ -50,18 +50,39 @@ bool FloatText(double value, std::string_view name, std::string& text, Refused& 
   return true;
 }
 
+// Why a value of this type is no input.
+Refused WrongType(PyObject* value, std::string_view name) {
+  return {PyExc_TypeError, std::string(name) + " must be a str, int or float, not " + Py_TYPE(value)->tp_name};
+}
+
+// Why Python could not convert it; the error is taken, so that one row's
+// value never raises for many.
+Refused Unconverted(std::string_view name) {
+  PyObject *type = nullptr, *error = nullptr, *trace = nullptr;
+  PyErr_Fetch(&type, &error, &trace);
+  PyErr_NormalizeException(&type, &error, &trace);
+  const py::object held = py::reinterpret_steal<py::object>(error);
+  Py_XDECREF(type);
+  Py_XDECREF(trace);
+  return {PyExc_ValueError, std::string(name) + ": " + (held ? py::str(held).cast<std::string>() : "")};
+}
+
 // A str as typed; an int in its decimal digits; a float (or a number that
 // converts to one, as NumPy's scalars do) as its shortest round-trip text.
 bool TextOf(PyObject* value, std::string_view name, std::string& text, Refused& why) {
   if (PyUnicode_Check(value)) {
     Py_ssize_t size = 0;
     const char* utf8 = PyUnicode_AsUTF8AndSize(value, &size);
-    if (utf8 == nullptr) throw py::error_already_set();  // a lone surrogate
+    if (utf8 == nullptr) {  // a lone surrogate
+      why = Unconverted(name);
+      return false;
+    }
     text.assign(utf8, static_cast<std::size_t>(size));
     return true;
   }
-  if (PyBool_Check(value)) {
-    why = {PyExc_TypeError, std::string(name) + " must be a str, int or float, not bool"};
+  const std::string_view type = Py_TYPE(value)->tp_name;
+  if (PyBool_Check(value) || type == "numpy.bool_" || type == "numpy.bool") {
+    why = WrongType(value, name);
     return false;
   }
   if (PyLong_Check(value)) {
@@ -71,24 +92,37 @@ bool TextOf(PyObject* value, std::string_view name, std::string& text, Refused& 
       std::array<char, 24> digits{};
       const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
       text.assign(digits.data(), end);
-    } else {
-      text = py::str(value).cast<std::string>();
+      return true;
     }
+    const py::object digits = py::reinterpret_steal<py::object>(PyObject_Str(value));
+    if (!digits) {  // more digits than Python writes
+      why = Unconverted(name);
+      return false;
+    }
+    text = digits.cast<std::string>();
     return true;
   }
   if (PyFloat_Check(value)) return FloatText(PyFloat_AS_DOUBLE(value), name, text, why);
   if (PyIndex_Check(value)) {
     const py::object whole = py::reinterpret_steal<py::object>(PyNumber_Index(value));
-    if (!whole) throw py::error_already_set();
+    if (!whole) {  // an array of more than one value
+      PyErr_Clear();
+      why = WrongType(value, name);
+      return false;
+    }
     return TextOf(whole.ptr(), name, text, why);
   }
   const PyNumberMethods* number = Py_TYPE(value)->tp_as_number;
   if (number != nullptr && number->nb_float != nullptr) {
     const double read = PyFloat_AsDouble(value);
-    if (read == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+    if (read == -1.0 && PyErr_Occurred()) {
+      PyErr_Clear();
+      why = WrongType(value, name);
+      return false;
+    }
     return FloatText(read, name, text, why);
   }
-  why = {PyExc_TypeError, std::string(name) + " must be a str, int or float, not " + Py_TYPE(value)->tp_name};
+  why = WrongType(value, name);
   return false;
 }
 
@@ -401,11 +435,16 @@ py::list SeriesNames() {
 // of a sequence as a float or a text, or why it is neither.
 class InputColumn {
  public:
-  InputColumn(py::handle values, std::string_view name, bool numpy) : name_(name) {
+  // name: one row's input, as messages name it; column: the argument's name.
+  InputColumn(py::handle values, std::string_view name, std::string_view column, bool numpy) : name_(name) {
     if (numpy && py::isinstance<py::array>(values)) {
       const auto array = py::reinterpret_borrow<py::array>(values);
       const char kind = array.dtype().kind();
-      if (array.ndim() == 1 && (kind == 'f' || kind == 'i' || kind == 'u')) {
+      if (array.ndim() != 1) {
+        RaiseValue(std::string(column) + " must be one-dimensional, not of " + std::to_string(array.ndim()) +
+                   " dimensions");
+      }
+      if (kind == 'f' || kind == 'i' || kind == 'u') {
         numbers_ = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(values);
         if (!numbers_) throw py::error_already_set();
         size_ = static_cast<std::size_t>(numbers_.size());
@@ -495,8 +534,8 @@ class InputColumn {
 // None to give lists throughout.
 py::dict IdealMany(py::handle currents, py::handle capacities, py::handle numpy) {
   const bool arrays = !numpy.is_none();
-  const InputColumn current(currents, "current", arrays);
-  const InputColumn capacity(capacities, "capacity", arrays);
+  const InputColumn current(currents, "current", "currents", arrays);
+  const InputColumn capacity(capacities, "capacity", "capacities", arrays);
   if (!current.Single() && !capacity.Single() && current.Size() != capacity.Size()) {
     RaiseValue("currents and capacities differ in length: " + std::to_string(current.Size()) + " and " +
                std::to_string(capacity.Size()));

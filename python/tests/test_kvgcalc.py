@@ -325,6 +325,21 @@ class TestMany:
                                            "current is 0; enter a maximum current other than 0",
                                            "current is infinite; give a finite number or a text"]
 
+    def test_a_row_of_no_figure_says_so_without_raising(self):
+        np = pytest.importorskip("numpy")
+        columns = kvgcalc.ideal_many([100, np.True_, "\ud800", 10**5000, np.array([1, 2]), None], 1000)
+        assert columns["error"][0] is None
+        assert columns["error"][1] == "current must be a str, int or float, not numpy.bool_"
+        assert columns["error"][2].startswith("current: 'utf-8' codec can't encode")
+        assert columns["error"][3].startswith("current: Exceeds the limit")
+        assert columns["error"][4] == "current must be a str, int or float, not numpy.ndarray"
+        assert columns["error"][5] == "current must be a str, int or float, not NoneType"
+        assert all(math.isnan(x) for x in columns["SenseResistor"][1:])
+        with pytest.raises(TypeError, match="not numpy.bool_"):
+            kvgcalc.ideal(np.False_, 1000)
+        with pytest.raises(ValueError, match="capacities must be one-dimensional, not of 2 dimensions"):
+            kvgcalc.ideal_many([1], np.ones((1, 1)))
+
     def test_one_value_stands_for_every_row(self):
         columns = kvgcalc.ideal_many([100, 200], 1000)
         assert list(columns["FullScaleAcr"]) == [kvgcalc.ideal(100, 1000).FullScaleAcr,
