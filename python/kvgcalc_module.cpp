@@ -386,6 +386,14 @@ PartsResult Parts(py::handle current, py::handle capacity, const py::dict& optio
     } else if (const auto index = indexOf(key)) {
       texts[*index] = TextOrRaise(value, key);
       given.push_back({key, {*index}});
+      if (*index == parts::kStock) {
+        // The core reads the box's one line: a file's further lines would be lost unseen.
+        std::string& stock = texts[*index];
+        while (!stock.empty() && (stock.back() == '\n' || stock.back() == '\r')) stock.pop_back();
+        if (stock.find_first_of("\r\n") != std::string::npos) {
+          RaiseValue("stock: the values stand on several lines; give them on one line, separated by commas");
+        }
+      }
     } else {
       throw py::type_error("parts() got an unexpected keyword argument '" + key + "'");
     }

@@ -125,6 +125,7 @@ with the gauge re-sized for it, and the accuracy budget: a PartsResult.
   series             one of {", ".join(SERIES)}, or None for all four
   stock              values in mOhm: a list, a text as the Stock box reads it
                      ("250, 270, 300"), or a path (os.PathLike, such as pathlib.Path)
+                     to a file of such a text, on one line
 
 Each option takes a str or a number as ideal() does; None keeps its default.
 

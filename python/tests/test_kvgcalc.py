@@ -227,6 +227,12 @@ class TestInputs:
         results = [kvgcalc.parts(100, 1000, stock=s) for s in (path, [250, 270, 300], "250, 270,300")]
         assert results[0] == results[1] == results[2]
         assert [c.Series for c in results[0].Candidates].count("stock") == 2
+        # A file of one value a line is refused, not read as its first line.
+        path.write_text("250\n270\n300\n", encoding="utf-8")
+        with pytest.raises(ValueError, match="^stock: the values stand on several lines"):
+            kvgcalc.parts(100, 1000, stock=path)
+        path.write_text("250, 270,300\r\n", encoding="utf-8")
+        assert kvgcalc.parts(100, 1000, stock=path) == results[0]
 
     @pytest.mark.parametrize("call,error,words", [
         (lambda: kvgcalc.ideal(True, 1000), TypeError, "current must be a str, int or float, not bool"),
