@@ -26,7 +26,8 @@ def per_call(statement, number):
 
 print(f"ideal(100, 1000):          {per_call('kvgcalc.ideal(100, 1000)', 100_000) * 1e6:.3f} us")
 print(f"ideal(278.5, 1234.5):      {per_call('kvgcalc.ideal(278.5, 1234.5)', 100_000) * 1e6:.3f} us")
-print(f"ideal('100', '1000'):      {per_call('kvgcalc.ideal(chr(49) + chr(48) * 2, chr(49) + chr(48) * 3)', 100_000) * 1e6 - per_call('chr(49) + chr(48) * 2, chr(49) + chr(48) * 3', 100_000) * 1e6:.3f} us")
+text_call = "kvgcalc.ideal('100', '1000')"
+print(f"ideal('100', '1000'):      {per_call(text_call, 100_000) * 1e6:.3f} us")
 print(f"parts(100, 1000):          {per_call('kvgcalc.parts(100, 1000)', 2_000) * 1e6:.3f} us")
 
 try:
