@@ -14,4 +14,10 @@ set(CPACK_STRIP_FILES ON)
 # plugins and the fonts are loaded at run time, which no scan can see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# import kvgcalc is built for one python3's ABI.
+if(KVG_BUILD_PYTHON)
+  math(EXPR kvg_python_next "${Python_VERSION_MINOR} + 1")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", python3 (>= ${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}~), "
+         "python3 (<< ${Python_VERSION_MAJOR}.${kvg_python_next})")
+endif()
 include(CPack)

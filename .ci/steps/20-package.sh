@@ -39,8 +39,16 @@ for program in kvgcalc kvgsize; do
 done
 installed=$(dpkg-deb -f "$deb" Installed-Size)
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, Installed-Size $installed kB"
-if [ "$installed" -gt 1024 ]; then
-  echo "the package installs $installed kB, above 1024 kB" >&2
+# import kvgcalc has a limit of its own, and the rest keeps the programs' limit.
+python_kb=$(dpkg-deb --fsys-tarfile "$deb" | tar -t -v --wildcards './usr/lib/python3/dist-packages/kvgcalc/*' |
+  awk '{ kb += int(($3 + 1023) / 1024) } END { print kb + 0 }')
+echo "of which import kvgcalc: $python_kb kB"
+if [ "$python_kb" -gt 420 ]; then
+  echo "the package's Python module takes $python_kb kB, above 420 kB" >&2
+  exit 1
+fi
+if [ "$((installed - python_kb))" -gt 1024 ]; then
+  echo "the package installs $((installed - python_kb)) kB beside the Python module, above 1024 kB" >&2
   exit 1
 fi
 apt-get install -y -qq "./$deb" >/dev/null

@@ -15,6 +15,8 @@ struct Input {
   Input(std::string_view typed) : text(typed), value(ReadNumber(typed)) {}  // NOLINT: a text is an input
   Input(const char* typed) : Input(std::string_view(typed)) {}               // NOLINT
   Input(const std::string& typed) : Input(std::string_view(typed)) {}        // NOLINT
+  // For a caller that has read the text already: read is ReadNumber(typed).
+  Input(std::string_view typed, double read) : text(typed), value(read) {}
 
   std::string_view text;
   double value;
