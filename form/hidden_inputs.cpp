@@ -35,12 +35,14 @@ std::vector<std::string> HiddenInParts(const PartsRequest& request) {
   };
   std::vector<std::string> warnings;
   for (const Field& field : kFields) {
-    std::string_view text = request.*field.text;
     // The stock value by value, between commas, as the sizing reads it.
-    for (std::size_t comma = 0; comma != std::string_view::npos; text.remove_prefix(comma + 1)) {
-      comma = field.text == &PartsRequest::Stock ? text.find(',') : std::string_view::npos;
+    const bool list = field.text == &PartsRequest::Stock;
+    std::string_view text = request.*field.text;
+    while (true) {
+      const std::size_t comma = list ? text.find(',') : std::string_view::npos;
       Warn(warnings, field.quantity, text.substr(0, comma));
       if (comma == std::string_view::npos) break;
+      text.remove_prefix(comma + 1);
     }
   }
   return warnings;

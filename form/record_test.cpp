@@ -9,6 +9,7 @@
 #include "form/captions.h"
 #include "form/commands.h"
 #include "form/descriptions.h"
+#include "form/hidden_inputs.h"
 #include "form/json_text.h"
 
 namespace kvg::form {
@@ -181,6 +182,26 @@ TEST(AdjustedCommand, WarnsOfEveryInputAndFailsWhereTheCurrentRoundsTo0) {
                                 "Enter a smaller resistor.");
   // Charge figures that round to 0 under a current that does not are no failure.
   EXPECT_EQ(AdjustedCommand("900000", "1", "1000", kLine1.x1, kLine1.x2).trouble, Trouble::None);
+}
+
+// Each Parts input that hides a character, in the order the sizing reads
+// them, the stock value by value; the table carries them, sized or not.
+TEST(HiddenInParts, NamesEachInputAndEachStockValue) {
+  const std::string zw = "\xe2\x80\x8b";
+  const std::string capacity = "1000" + zw, stock = "250," + zw + "270,,3" + zw, tcr = "5" + zw + "0", tmax = "6" + zw;
+  const PartsRequest request{.Current = "100", .Capacity = capacity, .Peak = "", .Stock = stock, .Tolerance = "1",
+                             .Tcr = tcr, .Tmin = "-20", .Tmax = tmax};
+  const std::vector<std::string> warnings = HiddenInParts(request);
+  const char* const starts[] = {
+      "A battery capacity of 1000\\u200b mAh holds", "A stock value of \\u200b270 mOhm holds",
+      "A stock value of 3\\u200b mOhm holds",         "A temperature coefficient of 5\\u200b0 ppm/C holds",
+      "A highest temperature of 6\\u200b C holds"};
+  ASSERT_EQ(warnings.size(), std::size(starts));
+  for (std::size_t i = 0; i < warnings.size(); ++i) EXPECT_EQ(warnings[i].find(starts[i]), 0u) << warnings[i];
+  const parts::PartsTable table = TabulateRequest(request);
+  EXPECT_FALSE(table.sized);  // "\u200b270" is no number
+  EXPECT_EQ(table.hidden, warnings);
+  EXPECT_TRUE(HiddenInParts({.Current = "100", .Capacity = "1000mAh", .Stock = "250, 270"}).empty());
 }
 
 TEST(ShareWords, RoundTheExactShareWithTiesUpAndNeverSoundEmptyOrFull) {

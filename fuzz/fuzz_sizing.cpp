@@ -136,7 +136,8 @@ void CheckIdeal(std::string_view currentText, std::string_view capacityText) {
   // Unless the current it measures would show as 0 mA, which the second column refuses.
   const double measured = (chip::kFullScaleSenseMv / s.SenseResistor) * chip::kUnitFactor;
   if (RoundByPattern(measured, pattern::kTwoDecimals) == 0) {
-    KVG_REQUIRE(!adjusted && adjusted.failure() == Failure::MaxCurrentRounded, detail() + ", second column " + resistorShown);
+    KVG_REQUIRE(!adjusted && adjusted.failure() == Failure::MaxCurrentRounded,
+                detail() + ", second column " + resistorShown);
     CheckBar(s.FullScaleAcr, ReadNumber(capacityText), where);
     return;
   }

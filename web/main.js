@@ -106,7 +106,8 @@ addFragmentPart({
     return true;
   },
   // Quoted as the messages quote them, so that no input passes for another number.
-  summary: (core) => kInputKeys.map(([, name]) => `${byName(name).labels[0].textContent} ${core.escaped(textOf(name))}`),
+  summary: (core) =>
+    kInputKeys.map(([, name]) => `${byName(name).labels[0].textContent} ${core.escaped(textOf(name))}`),
 });
 
 // The Parts panel's inputs that differ from their defaults; a link that
