@@ -3,13 +3,17 @@
 #include <ostream>
 #include <variant>
 
-#include "cli/escaped.h"
 #include "cli/exit_code.h"
+#include "sizing/shown_text.h"
 
 namespace kvg::cli {
 
 void Say(std::ostream& err, std::string_view where, std::string_view message) {
   err << "kvgsize: " << Escaped(where) << Escaped(message) << '\n';
+}
+
+void WarnOfHidden(std::ostream& err, std::string_view where, const std::vector<std::string>& hidden) {
+  for (const std::string& warning : hidden) err << "kvgsize: " << Escaped(where) << warning << '\n';
 }
 
 int Answer(const Reply& reply, RecordWriter& writer, std::ostream& out, std::ostream& err, std::string_view where) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/report.h"
 #include "cli/sizing_request.h"
@@ -16,6 +17,10 @@ namespace kvg::cli {
 
 // "kvgsize: " + where + the message, escaped, on a line of its own.
 void Say(std::ostream& err, std::string_view where, std::string_view message);
+
+// Each warning of an input that is not the number it looks like, after
+// "kvgsize: " + where; the warnings quote their inputs escaped already.
+void WarnOfHidden(std::ostream& err, std::string_view where, const std::vector<std::string>& hidden);
 
 // Writes the record, or says why there is none; returns the exit code.
 int Answer(const Reply& reply, RecordWriter& writer, std::ostream& out, std::ostream& err, std::string_view where);

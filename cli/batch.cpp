@@ -51,11 +51,12 @@ std::string_view WithoutCr(std::string_view line) {
 
 char SeparatorOf(std::string_view line) { return line.find('\t') != std::string_view::npos ? '\t' : ','; }
 
-Reply SizeLine(Mode mode, std::string_view line, std::vector<std::string>& fields) {
+Reply SizeLine(Mode mode, std::string_view line, std::vector<std::string>& fields, std::vector<std::string>& hidden) {
+  hidden.clear();
   const std::string_view trouble = SplitFields(line, SeparatorOf(line), fields);
   if (!trouble.empty()) return Refusal{kBadUsage, std::string(trouble)};
   if (fields.size() != 2) return Refusal{kBadUsage, "expected " + Both(mode) + " separated by a tab or a comma"};
-  return Size(mode, fields[0], fields[1]);
+  return Size(mode, fields[0], fields[1], &hidden);
 }
 
 int AnswerPartsLine(const PartsSettings& parts, bool json, std::string_view line, std::vector<std::string>& fields,
@@ -102,6 +103,7 @@ void SizeStretch(const BatchOptions& options, const Block& block, std::size_t fi
                  Stretch& stretch) {
   RecordWriter writer(options.json ? Format::Json : Format::Row);
   std::vector<std::string> fields;
+  std::vector<std::string> hidden;
   const char* const failed = options.json ? "null\n" : "\n";  // keeps output line N beside input line N
   char whereText[32];
   for (std::size_t i = first; i < end; ++i) {
@@ -129,7 +131,8 @@ void SizeStretch(const BatchOptions& options, const Block& block, std::size_t fi
       stretch.status = kFailure;
       continue;
     }
-    const Reply reply = SizeLine(options.mode, line, fields);
+    const Reply reply = SizeLine(options.mode, line, fields, hidden);
+    WarnOfHidden(stretch.err, where, hidden);
     if (Answer(reply, writer, stretch.out, stretch.err, where) == kSuccess) continue;
     if (std::holds_alternative<Refusal>(reply)) stretch.out << failed;
     stretch.status = kFailure;

@@ -1,5 +1,5 @@
-// The parts a batch is made of: message escaping, field unquoting, the line
-// reader and the worker pool.
+// The parts a batch is made of: field unquoting, the line reader and the
+// worker pool.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -12,38 +12,11 @@
 #include <vector>
 
 #include "cli/csv_fields.h"
-#include "cli/escaped.h"
 #include "cli/line_reader.h"
 #include "cli/worker_pool.h"
 
 namespace kvg::cli {
 namespace {
-
-TEST(Escaped, WritesControlBytesAndBrokenUtf8AsEscapes) {
-  const struct {
-    std::string text, shown;
-  } cases[] = {
-      {"M is \"128\"", "M is \"128\""},
-      {"128\r", "128\\r"},
-      {"a\tb\nc", "a\\tb\\nc"},
-      {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},  // a terminal title change
-      {std::string("1\0" "2", 3), "1\\x002"},
-      {"\x7f", "\\x7f"},
-      {"back\\slash", "back\\\\slash"},  // no escape can be faked by typing one
-      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x8b", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\x8b"},
-      {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},  // C1 CSI is a control too
-      {"\xef\xbb\xbf" "100", "\\ufeff100"},  // a byte-order mark would hide in "100"
-      {"\xe2\x80\xae" "001", "\\u202e001"},  // right-to-left override
-      {"\xff", "\\xff"},
-      {"\xc3", "\\xc3"},                    // cut short at the end
-      {"\xc3(", "\\xc3("},                  // cut short by the next character
-      {"\xc0\xaf", "\\xc0\\xaf"},           // overlong "/"
-      {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},  // overlong in three bytes
-      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
-      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // beyond U+10FFFF
-  };
-  for (const auto& c : cases) EXPECT_EQ(Escaped(c.text), c.shown) << c.shown;
-}
 
 TEST(SplitFields, UnquotesFieldsAsSpreadsheetsWriteThem) {
   const struct {

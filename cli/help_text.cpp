@@ -87,6 +87,12 @@ Inputs:
   makes the sizing fail; a CAPACITY of "0.0" gives M = 1.
   M must be exactly one of 1, 2, 4, 8, 16, 32, 64, 128.
   A negative input needs "--" before it: kvgsize ideal -- -100 1000.
+  An input that holds a character that does not show or turns the text
+  around (a zero-width space, a direction mark: the Unicode format
+  characters) is sized as it reads all the same, and a warning on standard
+  error quotes it with the character as its code and says what it reads as:
+  "1\u200b000" reads as 1. The exit status stays 0.
+  adjusted fails when a RESISTOR's maximum current rounds to 0 mA ("1e308").
 
 Output:
   One line per figure, "caption: value", numbers written in plain decimals
@@ -118,8 +124,9 @@ Output:
   The keys come in alphabetical order. A JSON number has the same text as
   the plain output; from 1E+15 up it may be written another way (5e+24 for
   5E+24) that still reads back as the same number.
-  Messages quote inputs with control characters and bytes that are not
-  UTF-8 escaped: "128\r", "\x1b", "\xff".
+  Messages quote inputs with control characters, characters that do not
+  show and bytes that are not UTF-8 escaped: "128\r", "\x1b", "\u200b",
+  "\xff".
 
 Batch:
   Each line of standard input holds the two inputs of the mode, separated by

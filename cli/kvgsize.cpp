@@ -115,7 +115,10 @@ int Run(const std::vector<std::string>& arguments, Input& in, std::ostream& out,
     status = AnswerParts(partsSettings, ToBytes(positional[1]), ToBytes(positional[2]), format, out, err, "");
   } else {
     RecordWriter writer(format);
-    status = Answer(Size(*mode, ToBytes(positional[1]), ToBytes(positional[2])), writer, out, err, "");
+    std::vector<std::string> hidden;
+    const Reply reply = Size(*mode, ToBytes(positional[1]), ToBytes(positional[2]), &hidden);
+    WarnOfHidden(err, "", hidden);
+    status = Answer(reply, writer, out, err, "");
   }
   if (status == kBadUsage) err << kTryHelp;
   return status;

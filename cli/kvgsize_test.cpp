@@ -206,6 +206,63 @@ TEST(Kvgsize, WritesTheFiguresOfASizingWithoutAShare) {
   for (const auto& c : batches) ExpectRuns(c);
 }
 
+// An input that hides a character is sized as it reads, with the same figures
+// as the number it reads as, and a warning on standard error; exit 0.
+TEST(Kvgsize, WarnsOfAHiddenCharacterAndSizesWhatItReadsAs) {
+  const std::string zeroWidth = "\xe2\x80\x8b", override = "\xe2\x80\xae", mark = "\xef\xbb\xbf";
+  const auto warning = [](const std::string& named) {
+    return "kvgsize: " + named + " holds a character that does not show, written here as its code, and reads as ";
+  };
+  const struct {
+    std::vector<std::string> hidden, plain;
+    std::string input, plainInput, err;
+  } cases[] = {
+      {{"ideal", "100", "1" + zeroWidth + "000"}, {"ideal", "100", "1"}, "", "",
+       warning("A battery capacity of 1\\u200b000 mAh") + "1 mAh. Type it again if you meant another.\n"},
+      {{"--json", "ideal", "100" + override, "1000"}, {"--json", "ideal", "100", "1000"}, "", "",
+       warning("A maximum current of 100\\u202e mA") + "100 mA. Type it again if you meant another.\n"},
+      {{"--json", "adjusted", "500" + override, "128"}, {"--json", "adjusted", "500", "128"}, "", "",
+       warning("A sense resistor of 500\\u202e mOhm") + "500 mOhm. Type it again if you meant another.\n"},
+      {{"--batch", "ideal"}, {"--batch", "ideal"}, "100,1000\n100,1" + zeroWidth + "000\n", "100,1000\n100,1\n",
+       warning("line 2: A battery capacity of 1\\u200b000 mAh") + "1 mAh. Type it again if you meant another.\n"},
+      {{"parts", "--stock", "250,270" + mark, "--tolerance", "1" + zeroWidth + "5", "100", "1000"},
+       {"parts", "--stock", "250,270", "--tolerance", "1", "100", "1000"}, "", "",
+       warning("A stock value of 270\\ufeff mOhm") + "270 mOhm. Type it again if you meant another.\n" +
+           warning("A tolerance of 1\\u200b5 %") + "1 %. Type it again if you meant another.\n"},
+      {{"--batch", "parts"}, {"--batch", "parts"}, "100,1000" + override + "\n", "100,1000\n",
+       warning("line 1: A battery capacity of 1000\\u202e mAh") + "1000 mAh. Type it again if you meant another.\n"},
+      // A visible tail is no hidden character.
+      {{"adjusted", "500mOhm", "128"}, {"adjusted", "500", "128"}, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const Ran plain = RunInProcess(c.plain, c.plainInput);
+    SCOPED_TRACE(Joined(c.hidden));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    ExpectRan({c.hidden, c.input, 0, plain.out, c.err}, RunInProcess(c.hidden, c.input), "in-process");
+  }
+  // One that reads as 0 fails as 0.0 does, after the warning.
+  ExpectRuns({{"ideal", override + "1000", "1000"}, "", 1, "",
+              warning("A maximum current of \\u202e1000 mA") + "0 mA. Type it again if you meant another.\n" +
+                  "kvgsize: A maximum current of \\u202e1000 mA reads as 0 and gives no finite sense resistor. Enter a "
+                  "current other than 0.\n"});
+}
+
+// A maximum current that would show as 0 mA is no sizing: no row of zeros.
+TEST(Kvgsize, RefusesAResistorWhoseMaximumCurrentRoundsTo0) {
+  const std::string why = "A sense resistor of 1e308 mOhm is too large: its maximum current rounds to 0 mA. Enter a "
+                          "smaller resistor.\n";
+  const CommandCase cases[] = {
+      {{"--json", "adjusted", "1e308", "128"}, "", 1, "", "kvgsize: " + why},
+      {{"adjusted", "1e308", "1"}, "", 1, "", "kvgsize: " + why},
+      {{"--batch", "--json", "adjusted"}, "1e308,128\n500,128\n", 1,
+       "null\n{\"ChargeLsb\":8.5,\"FullScaleAcr\":557.06,\"MaxCurrent\":100}\n", "kvgsize: line 1: " + why},
+      // 50 mV over 10^7 mOhm is 0.005 mA, which shows as 0.01.
+      {{"--json", "adjusted", "10000000", "1"}, "", 0,
+       "{\"ChargeLsb\":0,\"FullScaleAcr\":0,\"MaxCurrent\":0.01}\n", ""},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
 // Inputs reach the terminal only escaped: no control byte, no broken UTF-8.
 TEST(Kvgsize, QuotesInputsInMessagesWithControlBytesEscaped) {
   const std::string mustBe = "; it must be one of 1, 2, 4, 8, 16, 32, 64, 128\n" + kTryHelp;
@@ -372,11 +429,13 @@ TEST(KvgsizeBatch, ReadsWhatSpreadsheetsSave) {
       {{"--batch", "ideal"}, "\"100\"\t\"1000\"\n", 0, Row100By1000(), ""},
       // "1,000" in quotes is one field; it reads as 1, as the window reads "1,000".
       {{"--batch", "ideal"}, "2000,\"1,000\"\n", 0, Row({"ideal", "2000", "1,000"}), ""},
-      // Only the first line may open with the mark; elsewhere it is text that reads as 0.
+      // Only the first line may open with the mark; elsewhere it is a hidden character, read as text.
       {{"--batch", "ideal"},
        "100,1000\n" + bom + "100,1000\n",
        1,
        Row100By1000() + "\n",
+       "kvgsize: line 2: A maximum current of \\ufeff100 mA holds a character that does not show, written here as "
+       "its code, and reads as 0 mA. Type it again if you meant another.\n"
        "kvgsize: line 2: A maximum current of \\ufeff100 mA reads as 0 and gives no finite sense resistor. Enter a "
        "current other than 0.\n"},
       {{"--batch", "ideal"},

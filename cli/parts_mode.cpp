@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/answer.h"
+#include "form/hidden_inputs.h"
 #include "form/parts_table.h"
 
 namespace kvg::cli {
@@ -184,15 +185,17 @@ std::variant<PartsSettings, Refusal> ReadPartsSettings(const PartsOptionTexts& t
 
 int AnswerParts(const PartsSettings& settings, std::string_view current, std::string_view capacity, Format format,
                 std::ostream& out, std::ostream& err, std::string_view where) {
-  const PartsOutcome outcome = SizeParts({.Current = current,
-                                          .Capacity = capacity,
-                                          .Peak = settings.peak,
-                                          .Stock = settings.stock,
-                                          .Tolerance = settings.tolerance,
-                                          .Tcr = settings.tcr,
-                                          .Tmin = settings.tmin,
-                                          .Tmax = settings.tmax,
-                                          .OnlySeries = settings.series});
+  const PartsRequest request{.Current = current,
+                             .Capacity = capacity,
+                             .Peak = settings.peak,
+                             .Stock = settings.stock,
+                             .Tolerance = settings.tolerance,
+                             .Tcr = settings.tcr,
+                             .Tmin = settings.tmin,
+                             .Tmax = settings.tmax,
+                             .OnlySeries = settings.series};
+  WarnOfHidden(err, where, form::HiddenInParts(request));
+  const PartsOutcome outcome = SizeParts(request);
   if (const auto* trouble = std::get_if<PartsTrouble>(&outcome)) {
     const Refusal refusal = Refused(*trouble, current, capacity);
     Say(err, where, refusal.message);

@@ -20,9 +20,10 @@ std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::
 }
 
 // The window's own command computes the record; kvgsize only says it its way.
-Reply SizeIdeal(std::string_view current, std::string_view capacity) {
+Reply SizeIdeal(std::string_view current, std::string_view capacity, std::vector<std::string>* hidden) {
   const form::CommandRecord record =
       form::IdealCommand(current, capacity, form::kLine1.x1, form::kLine1.x2, form::Detail::FiguresOnly);
+  if (hidden) *hidden = record.hidden;
   if (record.stoppedAt == &form::kImaxTxt) return *Guard(current, "CURRENT", "maximum current", "mA");
   if (record.stoppedAt == &form::kBattCapTxt) return *Guard(capacity, "CAPACITY", "battery capacity", "mAh");
   if (record.trouble == form::Trouble::Sizing) return Refusal{kFailure, record.failure};
@@ -31,7 +32,7 @@ Reply SizeIdeal(std::string_view current, std::string_view capacity) {
   return IdealReport{figures, RoundByPattern(*record.sharePercent, pattern::kTwoDecimals), {}};
 }
 
-Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler) {
+Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler, std::vector<std::string>* hidden) {
   // The texts of the window's prescaler list are the only M it can give.
   const auto& ladder = chip::kPreScalerLadder;
   if (IsEmptyOrZeroText(resistor)) return *Guard(resistor, "RESISTOR", "sense resistor", "mOhm");
@@ -43,6 +44,7 @@ Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler) {
   // kvgsize draws no bar, so no capacity goes in and the record's share is not read.
   const form::CommandRecord record =
       form::AdjustedCommand(resistor, preScaler, "", form::kLine1.x1, form::kLine1.x2, form::Detail::FiguresOnly);
+  if (hidden) *hidden = record.hidden;
   if (record.trouble == form::Trouble::Sizing) return Refusal{kFailure, record.failure};
   return *record.adjusted;
 }
@@ -55,8 +57,9 @@ std::optional<Mode> ModeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-Reply Size(Mode mode, std::string_view first, std::string_view second) {
-  return mode == Mode::Ideal ? SizeIdeal(first, second) : SizeAdjusted(first, second);
+Reply Size(Mode mode, std::string_view first, std::string_view second, std::vector<std::string>* hidden) {
+  if (hidden) hidden->clear();
+  return mode == Mode::Ideal ? SizeIdeal(first, second, hidden) : SizeAdjusted(first, second, hidden);
 }
 
 }  // namespace kvg::cli

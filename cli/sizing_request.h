@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cli/exit_code.h"
 #include "sizing/adjusted_sizing.h"
@@ -41,6 +42,8 @@ using Reply = std::variant<IdealReport, AdjustedSizing, Refusal>;
 
 // Ideal: first = CURRENT (mA), second = CAPACITY (mAh).
 // Adjusted: first = RESISTOR (mOhm), second = M, exactly one of the list's texts.
-Reply Size(Mode mode, std::string_view first, std::string_view second);
+// hidden, when given, takes the warnings of inputs that are not the numbers
+// they look like ("1\u200b000"), which do not stop the sizing.
+Reply Size(Mode mode, std::string_view first, std::string_view second, std::vector<std::string>* hidden = nullptr);
 
 }  // namespace kvg::cli

@@ -21,9 +21,9 @@
 #include <regex>
 #include <sstream>
 
-#include "cli/escaped.h"
 #include "cli/kvgsize.h"
 #include "cli/line_reader.h"
+#include "sizing/shown_text.h"
 
 extern char** environ;
 

@@ -1,8 +1,11 @@
 #include "form/commands.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "form/captions.h"
 #include "form/descriptions.h"
@@ -10,6 +13,7 @@
 #include "sizing/failure_text.h"
 #include "sizing/number_text.h"
 #include "sizing/register_share.h"
+#include "sizing/shown_text.h"
 
 namespace kvg::form {
 namespace {
@@ -38,9 +42,25 @@ class Recording {
     if (texts_) record_.writes.push_back({&control, std::string(prefix).append(text)});
   }
 
-  // The caption is written before the width, which may still fail.
+  // Every caller is told, a batch too: the figures are sized all the same.
+  void WarnOfHidden(std::initializer_list<std::pair<const Quantity&, Input>> inputs) {
+    for (const auto& [quantity, input] : inputs) {
+      if (std::string warning = ExplainHiddenCharacters(quantity, input); !warning.empty())
+        record_.hidden.push_back(std::move(warning));
+    }
+  }
+
+  // The caption is written before the width, which may still fail. It says
+  // the capacity the bar is drawn for: a text that hides a character could
+  // pass for another number, so its value is written instead.
   void ShowCapacityBar(double fullScaleAcr, Input capacity, double line1X1, double line1X2) {
-    Text(kBattCapLbl, caption::kBatteryCapacity, capacity.text);
+    if (!HoldsHiddenCharacter(capacity.text)) {
+      Text(kBattCapLbl, caption::kBatteryCapacity, capacity.text);
+    } else if (std::isfinite(capacity.value)) {
+      Caption(kBattCapLbl, caption::kBatteryCapacity, capacity.value);
+    } else {
+      Text(kBattCapLbl, caption::kBatteryCapacity, Escaped(capacity.text));
+    }
     if (const auto share = ShareOfRegister(fullScaleAcr, capacity.value)) {
       const auto width = share->Of(line1X2 - line1X1);
       const auto percent = share->Percent();
@@ -104,12 +124,20 @@ CommandRecord Stopped(const Control& box) {
 
 }  // namespace
 
+std::string MessageOf(const CommandRecord& record) {
+  std::string message;
+  for (const std::string& sentence : record.hidden) message.append(message.empty() ? "" : " ").append(sentence);
+  if (record.trouble != Trouble::None) message.append(message.empty() ? "" : " ").append(record.failure);
+  return message;
+}
+
 CommandRecord IdealCommand(Input current, Input capacity, double line1X1, double line1X2, Detail detail) {
   if (IsEmptyOrZeroText(current.text)) return Stopped(kImaxTxt);
   if (IsEmptyOrZeroText(capacity.text)) return Stopped(kBattCapTxt);
 
   CommandRecord record;
   Recording out(record, detail);
+  out.WarnOfHidden({{kMaximumCurrent, current}, {kBatteryCapacity, capacity}});
   const IdealProgress& progress = record.ideal.emplace(SizeIdealProgress(current, capacity));
   const IdealSizing& s = progress.Figures;
   const auto writeResistor = [&out](double resistor) {
@@ -146,6 +174,7 @@ CommandRecord AdjustedCommand(Input resistor, Input preScaler, Input capacity, d
 
   CommandRecord record;
   Recording out(record, detail);
+  out.WarnOfHidden({{kSenseResistor, resistor}, {kPreScalerM, preScaler}, {kBatteryCapacity, capacity}});
   const auto sized = SizeFromResistorAndPreScaler(resistor, preScaler.value);
   if (!sized) {
     out.Fail(Trouble::Sizing, ExplainAdjustedFailure(sized.failure(), resistor));

@@ -50,6 +50,7 @@ struct CommandRecord {
   std::optional<double> sharePercent;   // 100 x capacity / ACR as the core gives it, with the bar
   Trouble trouble = Trouble::None;
   std::string failure;                  // the warning, with a trouble
+  std::vector<std::string> hidden;      // an input that is not the number it looks like, each in a sentence
   std::string chartDescription;         // which arrow stands over the chart
   std::string barValue;                 // "57.4 %", with the bar
   std::string barDescription;           // "Battery fills 57.4 % of the register", with the bar
@@ -65,6 +66,10 @@ struct CommandRecord {
   std::optional<IdealProgress> ideal;
   std::optional<AdjustedSizing> adjusted;
 };
+
+// What a message box says of a record: the hidden inputs first, then the
+// failure, as one paragraph; "" when there is nothing to say.
+std::string MessageOf(const CommandRecord& record);
 
 // What a caller draws: every text, or only the figures, the bar's width and
 // share and the failure, for a caller that prints the figures its own way

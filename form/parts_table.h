@@ -84,6 +84,7 @@ struct PartsTable {
   std::vector<Cell> accuracy;      // one per accuracy column, in order
   std::vector<std::string> notes;  // "No stock value at or below 278.53 mOhm."
   std::string failure;             // why nothing was sized; "" when sized or guarded
+  std::vector<std::string> hidden; // the inputs that are not the numbers they look like (form/hidden_inputs.h)
 };
 
 PartsTable TabulateParts(const PartsOutcome& outcome);

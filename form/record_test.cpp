@@ -9,6 +9,7 @@
 #include "form/captions.h"
 #include "form/commands.h"
 #include "form/descriptions.h"
+#include "form/hidden_inputs.h"
 #include "form/json_text.h"
 
 namespace kvg::form {
@@ -124,6 +125,83 @@ TEST(AdjustedCommand, RecordsTheSecondColumn) {
   EXPECT_EQ(r.adjusted->FullScaleAcr, 999.99);
   EXPECT_TRUE(AdjustedCommand("0", "128", "1000", kLine1.x1, kLine1.x2).stopped);
   EXPECT_EQ(AdjustedCommand("0.0", "128", "1000", kLine1.x1, kLine1.x2).trouble, Trouble::Sizing);
+}
+
+// A text that hides a character sizes as the number it reads as; the record
+// warns of it, and the capacity caption says the value the bar is drawn for.
+TEST(IdealCommand, WarnsOfAHiddenCharacterAndCaptionsTheValueRead) {
+  const struct {
+    std::string current, capacity, plainCurrent, plainCapacity;
+    std::vector<std::string> hidden;
+    std::string caption;
+  } cases[] = {
+      {"100", "1\xe2\x80\x8b" "000", "100", "1", {"A battery capacity of 1\\u200b000 mAh"}, "1"},
+      {"100", "\xe2\x80\xae" "0001", "100", "0.0", {"A battery capacity of \\u202e0001 mAh"}, "0"},
+      {"1\xc2\xad" "00", "1000\xe2\x81\xa9", "1", "1000",
+       {"A maximum current of 1\\u00ad00 mA", "A battery capacity of 1000\\u2069 mAh"}, "1000"},
+      {"100", "1000mAh", "100", "1000mAh", {}, "1000mAh"},  // a visible tail stays as typed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.capacity);
+    const CommandRecord r = IdealCommand(c.current, c.capacity, kLine1.x1, kLine1.x2);
+    const CommandRecord plain = IdealCommand(c.plainCurrent, c.plainCapacity, kLine1.x1, kLine1.x2);
+    ASSERT_EQ(r.hidden.size(), c.hidden.size());
+    for (std::size_t i = 0; i < c.hidden.size(); ++i) EXPECT_EQ(r.hidden[i].find(c.hidden[i] + " holds a"), 0u);
+    ASSERT_EQ(r.writes.size(), plain.writes.size());
+    ASSERT_EQ(r.writes.back().control, &kBattCapLbl);
+    for (std::size_t i = 0; i + 1 < r.writes.size(); ++i) EXPECT_EQ(r.writes[i].text, plain.writes[i].text);
+    EXPECT_EQ(r.writes.back().text, std::string(caption::kBatteryCapacity) + c.caption);
+    EXPECT_EQ(r.barWidthTwips, plain.barWidthTwips);
+    EXPECT_EQ(r.trouble, plain.trouble);
+    // The box says the warnings first, then why the sizing failed.
+    std::string message;
+    for (const std::string& warning : r.hidden) message += warning + " ";
+    if (plain.trouble != Trouble::None) message += r.failure;
+    while (!message.empty() && message.back() == ' ') message.pop_back();
+    EXPECT_EQ(MessageOf(r), message);
+  }
+  // Nothing is sized behind a guard, so nothing is warned of.
+  EXPECT_TRUE(IdealCommand("0", "1\xe2\x80\x8b" "000", kLine1.x1, kLine1.x2).hidden.empty());
+  // A batch is told too.
+  EXPECT_EQ(IdealCommand("100", "1\xe2\x80\x8b", kLine1.x1, kLine1.x2, Detail::FiguresOnly).hidden.size(), 1u);
+}
+
+TEST(AdjustedCommand, WarnsOfEveryInputAndFailsWhereTheCurrentRoundsTo0) {
+  const CommandRecord hidden = AdjustedCommand("500\xe2\x80\x8b", "12\xe2\x80\x8e" "8",
+                                               "1e999\xef\xbb\xbf", kLine1.x1, kLine1.x2);
+  ASSERT_EQ(hidden.hidden.size(), 3u);
+  EXPECT_EQ(hidden.hidden[1].find("A prescaler M of 12\\u200e8 holds"), 0u) << hidden.hidden[1];
+  // A capacity with no value to write is quoted escaped instead.
+  EXPECT_EQ(hidden.writes.back().text, "Battery Capacity (mAh): 1e999\\ufeff");
+
+  const CommandRecord rounded = AdjustedCommand("1e308", "128", "1000", kLine1.x1, kLine1.x2);
+  EXPECT_EQ(rounded.trouble, Trouble::Sizing);
+  EXPECT_TRUE(rounded.writes.empty());
+  EXPECT_FALSE(rounded.adjusted);
+  EXPECT_EQ(MessageOf(rounded), "A sense resistor of 1e308 mOhm is too large: its maximum current rounds to 0 mA. "
+                                "Enter a smaller resistor.");
+  // Charge figures that round to 0 under a current that does not are no failure.
+  EXPECT_EQ(AdjustedCommand("900000", "1", "1000", kLine1.x1, kLine1.x2).trouble, Trouble::None);
+}
+
+// Each Parts input that hides a character, in the order the sizing reads
+// them, the stock value by value; the table carries them, sized or not.
+TEST(HiddenInParts, NamesEachInputAndEachStockValue) {
+  const std::string zw = "\xe2\x80\x8b";
+  const std::string capacity = "1000" + zw, stock = "250," + zw + "270,,3" + zw, tcr = "5" + zw + "0", tmax = "6" + zw;
+  const PartsRequest request{.Current = "100", .Capacity = capacity, .Peak = "", .Stock = stock, .Tolerance = "1",
+                             .Tcr = tcr, .Tmin = "-20", .Tmax = tmax};
+  const std::vector<std::string> warnings = HiddenInParts(request);
+  const char* const starts[] = {
+      "A battery capacity of 1000\\u200b mAh holds", "A stock value of \\u200b270 mOhm holds",
+      "A stock value of 3\\u200b mOhm holds",         "A temperature coefficient of 5\\u200b0 ppm/C holds",
+      "A highest temperature of 6\\u200b C holds"};
+  ASSERT_EQ(warnings.size(), std::size(starts));
+  for (std::size_t i = 0; i < warnings.size(); ++i) EXPECT_EQ(warnings[i].find(starts[i]), 0u) << warnings[i];
+  const parts::PartsTable table = TabulateRequest(request);
+  EXPECT_FALSE(table.sized);  // "\u200b270" is no number
+  EXPECT_EQ(table.hidden, warnings);
+  EXPECT_TRUE(HiddenInParts({.Current = "100", .Capacity = "1000mAh", .Stock = "250, 270"}).empty());
 }
 
 TEST(ShareWords, RoundTheExactShareWithTiesUpAndNeverSoundEmptyOrFull) {

@@ -133,6 +133,14 @@ void CheckIdeal(std::string_view currentText, std::string_view capacityText) {
   // What the first column leaves in the second gives the same charge figures.
   const std::string resistorShown = NumberText(s.SenseResistor);
   const auto adjusted = SizeFromResistorAndPreScaler(resistorShown, ReadNumber(s.PreScalerText));
+  // Unless the current it measures would show as 0 mA, which the second column refuses.
+  const double measured = (chip::kFullScaleSenseMv / s.SenseResistor) * chip::kUnitFactor;
+  if (RoundByPattern(measured, pattern::kTwoDecimals) == 0) {
+    KVG_REQUIRE(!adjusted && adjusted.failure() == Failure::MaxCurrentRounded,
+                detail() + ", second column " + resistorShown);
+    CheckBar(s.FullScaleAcr, ReadNumber(capacityText), where);
+    return;
+  }
   KVG_REQUIRE(adjusted, detail() + ", second column " + resistorShown);
   KVG_REQUIRE(Same(adjusted->ChargeLsb, s.ChargeLsb) && Same(adjusted->FullScaleAcr, s.FullScaleAcr),
               detail() + ", second column gives " + Exact(adjusted->ChargeLsb) + " uAh, " +
@@ -150,6 +158,11 @@ void CheckAdjusted(std::string_view resistorText, double preScaler, std::string_
   // The current first, then the charge scale of the stages, resistor as read.
   if (!std::isfinite(current) || !std::isfinite(resistor)) {
     KVG_REQUIRE(!whole && whole.failure() == Failure::MaxCurrent, where);
+    return;
+  }
+  // A current not 0 that would show as 0 mA fails before the charge scale.
+  if (current != 0 && RoundByPattern(current, pattern::kTwoDecimals) == 0) {
+    KVG_REQUIRE(!whole && whole.failure() == Failure::MaxCurrentRounded, where);
     return;
   }
   const auto scale = SizeChargeScale(resistor, preScaler);

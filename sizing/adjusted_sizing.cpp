@@ -13,6 +13,8 @@ Outcome<AdjustedSizing> SizeFromResistorAndPreScaler(Input input, double preScal
   const double current = (chip::kFullScaleSenseMv / resistor) * chip::kUnitFactor;
   if (!Finite(current, resistor)) return Failure::MaxCurrent;
   const double maxCurrent = RoundByPattern(current, pattern::kTwoDecimals);
+  // A row of zeros would pass for a sizing; the other figures follow from this one.
+  if (maxCurrent == 0 && current != 0) return Failure::MaxCurrentRounded;
   const auto scale = SizeChargeScale(resistor, preScaler);
   if (!scale) return scale.failure();
   return AdjustedSizing{maxCurrent, scale->ChargeLsb, scale->FullScaleAcr};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace kvg {
@@ -48,6 +49,29 @@ TEST(SizeFromResistorAndPreScaler, FailsWhenTheResistorGivesNoCurrent) {
     const auto sized = SizeFromResistorAndPreScaler(resistor, 128);
     ASSERT_FALSE(sized);
     EXPECT_EQ(sized.failure(), Failure::MaxCurrent);
+  }
+}
+
+// 50 mV over 10^7 mOhm is 0.005 mA, which rounds away from zero to 0.01.
+TEST(SizeFromResistorAndPreScaler, FailsWhenTheMaximumCurrentRoundsTo0) {
+  const struct {
+    const char* resistor;
+    bool fails;
+  } cases[] = {
+      {"10000000", false}, {"10000001", true}, {"-10000000", false}, {"-10000001", true},
+      {"1e308", true},     {"-1e308", true},   {"1.7976931348623157e308", true},
+  };
+  for (const auto& c : cases) {
+    for (const double preScaler : {1.0, 128.0}) {
+      SCOPED_TRACE(std::string(c.resistor) + " mOhm, M " + std::to_string(preScaler));
+      const auto sized = SizeFromResistorAndPreScaler(c.resistor, preScaler);
+      ASSERT_EQ(static_cast<bool>(sized), !c.fails);
+      if (c.fails) {
+        EXPECT_EQ(sized.failure(), Failure::MaxCurrentRounded);
+      } else {
+        EXPECT_EQ(std::abs(sized->MaxCurrent), 0.01);
+      }
+    }
   }
 }
 

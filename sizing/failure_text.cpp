@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "sizing/number_text.h"
+#include "sizing/shown_text.h"
 
 namespace kvg {
 namespace {
@@ -17,10 +18,10 @@ std::string Quoted(std::string_view text) {
 }
 
 // Why a quantity gave no finite result when 50 (or 4.25) was divided by it.
-std::string DivisorTrouble(std::string_view what, Input input, std::string_view unit, std::string_view gives,
-                           std::string_view enter) {
+std::string DivisorTrouble(Quantity quantity, Input input, std::string_view gives, std::string_view enter) {
+  const std::string_view what = quantity.what;
   const double value = input.value;
-  const std::string shown = Quoted(input.text) + " " + std::string(unit);
+  const std::string shown = Quoted(input.text) + " " + std::string(quantity.unit);
   if (value == 0) {
     return "A " + std::string(what) + " of " + shown + " reads as 0 and gives no " + std::string(gives) +
            ". Enter a " + std::string(enter) + " other than 0.";
@@ -42,6 +43,21 @@ std::string CapacityTooLarge(std::string_view capacityText, std::string_view giv
 
 std::string QuotedInput(std::string_view text) { return Quoted(text); }
 
+std::string ExplainHiddenCharacters(Quantity quantity, Input input) {
+  if (!HoldsHiddenCharacter(input.text)) return {};
+  std::string unit;
+  if (!quantity.unit.empty()) unit.append(" ").append(quantity.unit);
+  std::string text = "A ";
+  text.append(quantity.what).append(" of ").append(Escaped(Quoted(input.text))).append(unit);
+  text.append(" holds a character that does not show, written here as its code, and reads as ");
+  if (std::isfinite(input.value)) {
+    text.append(NumberText(input.value)).append(unit);
+  } else {
+    text.append("a number too large to compute with");
+  }
+  return text.append(". Type it again if you meant another.");
+}
+
 std::string ExplainShareFailure(Input capacity) {
   if (std::isinf(capacity.value)) return CapacityTooLarge(capacity.text, "a capacity bar");
   return "The full-scale ACR rounds to 0 mAh and a battery capacity of " + Quoted(capacity.text) +
@@ -54,7 +70,7 @@ std::string ExplainIdealFailure(const IdealProgress& progress, Input current, In
   if (!progress.StoppedBy) return {};
   switch (*progress.StoppedBy) {
     case Failure::ResistorFromCurrent:
-      return DivisorTrouble("maximum current", current, "mA", "finite sense resistor", "current");
+      return DivisorTrouble(kMaximumCurrent, current, "finite sense resistor", "current");
     case Failure::IdealPreScaler:
     case Failure::RecomputedResistor:
       return CapacityTooLarge(capacityText, "a prescaler with a maximum current of " + Quoted(currentText) + " mA");
@@ -64,6 +80,7 @@ std::string ExplainIdealFailure(const IdealProgress& progress, Input current, In
     case Failure::ChargeLsb:
     case Failure::FullScaleAcr:
     case Failure::MaxCurrent:
+    case Failure::MaxCurrentRounded:
       if (progress.Reached >= IdealStage::PreScaler && progress.Figures.ResistorRecomputed) {
         return "The sense resistor that a battery capacity of " + Quoted(capacityText) +
                " mAh allows rounds to 0 mOhm, so no charge LSB can be computed. Enter a smaller capacity.";
@@ -82,8 +99,11 @@ std::string ExplainAdjustedFailure(Failure failure, Input resistor) {
     case Failure::FullScaleAcr:
       return "A sense resistor of " + Quoted(resistor.text) +
              " mOhm is too close to 0 to give a charge LSB. Enter a larger resistor.";
+    case Failure::MaxCurrentRounded:
+      return "A sense resistor of " + Quoted(resistor.text) +
+             " mOhm is too large: its maximum current rounds to 0 mA. Enter a smaller resistor.";
     default:
-      return DivisorTrouble("sense resistor", resistor, "mOhm", "maximum current", "resistor");
+      return DivisorTrouble(kSenseResistor, resistor, "maximum current", "resistor");
   }
 }
 

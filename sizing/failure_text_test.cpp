@@ -54,6 +54,11 @@ TEST(ExplainAdjustedFailure, NamesTheResistorOrTheBar) {
   ASSERT_FALSE(sized);
   EXPECT_EQ(ExplainAdjustedFailure(sized.failure(), "0.0"),
             "A sense resistor of 0.0 mOhm reads as 0 and gives no maximum current. Enter a resistor other than 0.");
+  const auto rounded = SizeFromResistorAndPreScaler("1e308", 128);
+  ASSERT_FALSE(rounded);
+  EXPECT_EQ(ExplainAdjustedFailure(rounded.failure(), "1e308"),
+            "A sense resistor of 1e308 mOhm is too large: its maximum current rounds to 0 mA. Enter a smaller "
+            "resistor.");
   EXPECT_EQ(ExplainShareFailure("0"),
             "The full-scale ACR rounds to 0 mAh and a battery capacity of 0 mAh is not above 0, so the capacity "
             "bar cannot be drawn.");
@@ -74,6 +79,43 @@ TEST(ExplainIdealFailure, CutsLongInputsShortWithoutSplittingACharacter) {
   const std::string umlauts = std::string(23, 'x') + "\xc3\xa4\xc3\xa4";  // "ä" straddles the cut
   const std::string cut = ExplainIdealFailure(SizeIdealProgress(umlauts, "1"), umlauts, "1");
   EXPECT_NE(cut.find(std::string(23, 'x') + "... mA"), std::string::npos) << cut;
+}
+
+// The same sentence for every input, its text escaped and what it reads as.
+TEST(ExplainHiddenCharacters, QuotesTheTextEscapedAndTheValueItReadsAs) {
+  const struct {
+    Quantity quantity;
+    std::string text;
+    std::string warning;
+  } cases[] = {
+      {kBatteryCapacity, "1\xe2\x80\x8b" "000",
+       "A battery capacity of 1\\u200b000 mAh holds a character that does not show, written here as its code, "
+       "and reads as 1 mAh. Type it again if you meant another."},
+      {kBatteryCapacity, "\xe2\x80\xae" "0001",
+       "A battery capacity of \\u202e0001 mAh holds a character that does not show, written here as its code, "
+       "and reads as 0 mAh. Type it again if you meant another."},
+      {kMaximumCurrent, "100\xe2\x81\xa6",
+       "A maximum current of 100\\u2066 mA holds a character that does not show, written here as its code, "
+       "and reads as 100 mA. Type it again if you meant another."},
+      {kPreScalerM, "\xef\xbb\xbf" "128",
+       "A prescaler M of \\ufeff128 holds a character that does not show, written here as its code, and reads "
+       "as 0. Type it again if you meant another."},
+      {kSenseResistor, "1e999\xc2\xad",
+       "A sense resistor of 1e999\\u00ad mOhm holds a character that does not show, written here as its code, "
+       "and reads as a number too large to compute with. Type it again if you meant another."},
+      {kSenseResistor, "500\\u200b",  // a backslash typed as it looks hides nothing
+       ""},
+      {kBatteryCapacity, "500mOhm", ""},
+      {kBatteryCapacity, "1000", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExplainHiddenCharacters(c.quantity, c.text), c.warning) << c.warning;
+}
+
+TEST(ExplainHiddenCharacters, CutsALongTextBeforeEscapingIt) {
+  const std::string text = "1\xe2\x80\x8b" + std::string(1 << 15, '0');
+  const std::string warning = ExplainHiddenCharacters(kBatteryCapacity, text);
+  EXPECT_EQ(warning.find("A battery capacity of 1\\u200b" + std::string(20, '0') + "... mAh holds"), 0u) << warning;
+  EXPECT_NE(warning.find("reads as 1 mAh."), std::string::npos) << warning;
 }
 
 }  // namespace

@@ -128,6 +128,11 @@ std::variant<PartCandidate, PartsTrouble> Candidate(std::string_view series, Sid
   c.Resistor = resistor;
   for (const chip::PreScalerStep& step : chip::kPreScalerLadder) {
     const auto sized = SizeFromResistorAndPreScaler(typed, step.value);
+    // A series part is as large as the current asks, so the current is what to change.
+    if (!sized && sized.failure() == Failure::MaxCurrentRounded && series != kStockName) {
+      return Failed("A maximum current of " + QuotedInput(request.Current) + " mA asks for a sense resistor of " +
+                    text + " mOhm, whose maximum current rounds to 0 mA. Enter a larger current.");
+    }
     if (!sized) return Failed(ExplainAdjustedFailure(sized.failure(), typed));
     c.PreScalerText = step.text;
     c.PreScaler = step.value;

@@ -193,6 +193,13 @@ TEST(SizeParts, RefusesGuardedAndBadInputsAndFiguresBeyondRange) {
       {{.Current = "100", .Capacity = "1000", .Stock = "1e-320"}, Kind::Failed,
        "A sense resistor of 1E-320 mOhm is too close to 0 to give a maximum current. Enter a larger "
        "resistor."},
+      // A part whose maximum current would show as 0 mA gives no row of zeros.
+      {{.Current = "0.001", .Capacity = "0.001"}, Kind::Failed,
+       "A maximum current of 0.001 mA asks for a sense resistor of 47000000 mOhm, whose maximum current rounds to "
+       "0 mA. Enter a larger current."},
+      {{.Current = "100", .Capacity = "1000", .Stock = "1e308"}, Kind::Failed,
+       "A sense resistor of 1E+308 mOhm is too large: its maximum current rounds to 0 mA. Enter a smaller "
+       "resistor."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.explanation);

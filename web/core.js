@@ -86,6 +86,8 @@ export async function loadCore() {
       barValue: bar ? record.barValue : null,
       barDescription: bar ? record.barDescription : null,
       failure: record.failure === '' ? null : record.failure,
+      hidden: record.hidden,
+      message: record.message === '' ? null : record.message,
       chartDescription: record.chartDescription,
       announcement: record.announcement,
     };
@@ -145,6 +147,15 @@ export async function loadCore() {
     roundByPattern(value, pattern) {
       if (typeof value !== 'number') throw new TypeError(`value must be a number, not ${value}`);
       return withTexts([pattern], (pointer, size) => wasm._kvg_round_by_pattern(value, pointer, size));
+    },
+
+    // A typed text as the core's messages quote it: "1\\u200b000" for a
+    // zero-width space after the 1; a NUL, like any control byte, is escaped.
+    escaped(text) {
+      return withTexts([text], (pointer, size) => {
+        const at = wasm._kvg_escaped(pointer, size) >>> 0;
+        return textAt(at, heap().indexOf(0, at) - at);
+      });
     },
 
     numberText(value) {

@@ -4,7 +4,7 @@
 // A part registers how to read its inputs, how to put them back and how
 // they read in the copied summary:
 //   addFragmentPart({ read: () => ({ key: text }), restore: (params) => boolean,
-//                     summary: () => ['Caption: text', ...] })
+//                     summary: (core) => ['Caption: text', ...] })
 // and writeFragment() puts every part's inputs into the address at once.
 const parts = [];
 
@@ -28,7 +28,8 @@ export function restoreFragment() {
 }
 
 // Every part's inputs as lines of the summary, in the order they registered.
-export const inputLines = () => parts.flatMap((part) => part.summary?.() ?? []);
+// The core quotes the texts.
+export const inputLines = (core) => parts.flatMap((part) => part.summary?.(core) ?? []);
 
 // Copies a text to the clipboard: through the clipboard API where the page
 // may use it, else through a selection, as pages did before it.

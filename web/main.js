@@ -62,7 +62,7 @@ async function show(result) {
   if (result.markerSlot !== null) showMarker(result.markerSlot);
   if (result.barWidthTwips !== null) showBar(result);
   announce(result.announcement);
-  if (result.failure) await showMessage({ title: form.title, text: result.failure, icon: 'warning' });
+  if (result.message) await showMessage({ title: form.title, text: result.message, icon: 'warning' });
 }
 
 let corePromise;
@@ -105,7 +105,9 @@ addFragmentPart({
     for (const [key, name] of kInputKeys) byName(name).value = (params.get(key) ?? '').slice(0, byName(name).maxLength);
     return true;
   },
-  summary: () => kInputKeys.map(([, name]) => `${byName(name).labels[0].textContent} ${textOf(name)}`),
+  // Quoted as the messages quote them, so that no input passes for another number.
+  summary: (core) =>
+    kInputKeys.map(([, name]) => `${byName(name).labels[0].textContent} ${core.escaped(textOf(name))}`),
 });
 
 // The Parts panel's inputs that differ from their defaults; a link that
@@ -122,8 +124,8 @@ addFragmentPart({
 
 // The inputs, every figure shown with its caption and unit, and where the
 // arrow points: a plain text to paste into a note or a mail.
-function summary() {
-  const lines = [form.title, '', ...inputLines()];
+function summary(core) {
+  const lines = [form.title, '', ...inputLines(core)];
   const figures = form.controls.filter((c) => written.has(c.name)).map((c) => textOf(c.name).trim());
   if (figures.length === 0) lines.push('', 'Not sized yet.');
   else lines.push('', ...figures, `Chosen M: ${textOf(form.preScalerList)} (${arrowDescription()})`);
@@ -133,7 +135,8 @@ function summary() {
 
 async function copyDesign() {
   const status = document.getElementById('copyStatus');
-  status.textContent = (await copyText(summary())) ? 'Copied.' : 'The browser did not allow copying.';
+  const core = await corePromise;
+  status.textContent = (await copyText(summary(core))) ? 'Copied.' : 'The browser did not allow copying.';
 }
 
 function openBox(item) {

@@ -134,8 +134,10 @@ function render(table) {
   }));
   for (const [key, text] of table.accuracy) root.querySelector(`.parts-budget [data-field="${key}"]`).textContent = text;
   if (!table.sized) for (const value of root.querySelectorAll('.parts-budget dd')) value.textContent = '';
-  root.querySelector('.parts-notes').replaceChildren(...table.notes.map((note) => element('li', {}, note)));
-  show('.parts-notes', table.notes.length > 0);
+  // An input that is not the number it looks like is said first.
+  const notes = [...table.hidden, ...table.notes];
+  root.querySelector('.parts-notes').replaceChildren(...notes.map((note) => element('li', {}, note)));
+  show('.parts-notes', notes.length > 0);
 }
 
 // Also run after the window's commands: the second one writes ImaxTxt back.
@@ -150,7 +152,7 @@ function refresh() {
   try {
     table = core.sizeParts(request);
   } catch (error) {
-    table = { sized: false, idealResistor: '', rows: [], accuracy: [], notes: [],
+    table = { sized: false, idealResistor: '', rows: [], accuracy: [], notes: [], hidden: [],
       failure: `The calculation could not be run: ${error.message ?? error}` };
   }
   render(table);
@@ -198,7 +200,8 @@ export function partsFragment() {
 export function partsSummary() {
   if (!panel()) return [];
   const changed = partsFragment();
-  return layout.inputs.filter((input) => input.key in changed).map((input) => `${input.caption} ${changed[input.key]}`);
+  return layout.inputs.filter((input) => input.key in changed)
+    .map((input) => `${input.caption} ${core.escaped(changed[input.key])}`);
 }
 
 // Takes the values of its own keys from an object, a Map or URLSearchParams

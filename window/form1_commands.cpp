@@ -38,7 +38,7 @@ void Form1::Draw(const form::CommandRecord& record) {
     BattCapBarShape->Describe(*record.sharePercent, FormText(record.barValue), FormText(record.barDescription));
   }
   Image1->setAccessibleDescription(FormText(record.chartDescription));
-  if (record.trouble != form::Trouble::None) Warn(record.failure);
+  if (const std::string message = form::MessageOf(record); !message.empty()) Warn(message);
 
   QList<Announcer::Part> spoken;
   for (const form::Spoken part : record.spoken) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <string>
 
+#include "form/hidden_inputs.h"
 #include "form/input_limits.h"
 #include "window/form_text.h"
 
@@ -185,7 +186,7 @@ void PartsWindow::Size() {
   const int chosen = PartsSeriesComb->currentIndex();
   const std::optional<Series> only =
       chosen > 0 ? std::optional(kAllSeries[static_cast<std::size_t>(chosen - 1)]) : std::nullopt;
-  Draw(parts::TabulateParts(SizeParts(parts::RequestFrom(current, capacity, views, only))));
+  Draw(form::TabulateRequest(parts::RequestFrom(current, capacity, views, only)));
 }
 
 void PartsWindow::Draw(const parts::PartsTable& table) {
@@ -205,6 +206,7 @@ void PartsWindow::Draw(const parts::PartsTable& table) {
   }
 
   QStringList notes;
+  for (const std::string& warning : table.hidden) notes << Text(warning);
   for (const std::string& note : table.notes) notes << Text(note);
   PartsNotesLbl->setText(notes.join(QLatin1Char('\n')));
   PartsNotesLbl->setVisible(!notes.isEmpty());

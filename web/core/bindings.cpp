@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "form/commands.h"
+#include "form/hidden_inputs.h"
 #include "sizing/number_text.h"
+#include "sizing/shown_text.h"
 #include "web/core/record_json.h"
 
 namespace kvg {
@@ -38,7 +40,7 @@ EMSCRIPTEN_KEEPALIVE const char* kvg_size_parts(const char* const* texts, const 
                             .Tolerance = at(4), .Tcr = at(5), .Tmin = at(6), .Tmax = at(7)};
   if (!at(8).empty()) request.OnlySeries = kvg::SeriesNamed(at(8));
   static std::string json;
-  kvg::WritePartsJson(kvg::form::parts::TabulateParts(kvg::SizeParts(request)), json);
+  kvg::WritePartsJson(kvg::form::TabulateRequest(request), json);
   return json.c_str();
 }
 
@@ -73,6 +75,14 @@ EMSCRIPTEN_KEEPALIVE const char* kvg_number_text(double value) {
   static std::string text;
   text = kvg::NumberText(value);
   return text.c_str();
+}
+
+// A typed text as the messages quote it (sizing/shown_text.h), for the page's
+// summary; UTF-8 ending in a NUL, kept until the next call.
+EMSCRIPTEN_KEEPALIVE const char* kvg_escaped(const char* text, std::size_t size) {
+  static std::string escaped;
+  escaped = kvg::Escaped(kvg::Text(text, size));
+  return escaped.c_str();
 }
 
 }  // extern "C"

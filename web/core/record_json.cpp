@@ -8,6 +8,19 @@
 #include "form/parts_texts.h"
 
 namespace kvg {
+namespace {
+
+template <typename Texts>
+void AppendStrings(std::string& json, const Texts& texts) {
+  json += '[';
+  for (const auto& text : texts) {
+    if (json.back() != '[') json += ',';
+    form::AppendJsonString(json, text);
+  }
+  json += ']';
+}
+
+}  // namespace
 
 void WriteRecordJson(const form::CommandRecord& record, std::string& json) {
   json.assign("{\"stopped\":").append(record.stopped ? "true" : "false").append(",\"writes\":[");
@@ -31,6 +44,9 @@ void WriteRecordJson(const form::CommandRecord& record, std::string& json) {
   text(",\"barValue\":", record.barValue);
   text(",\"barDescription\":", record.barDescription);
   text(",\"failure\":", record.trouble == form::Trouble::None ? std::string_view() : record.failure);
+  json.append(",\"hidden\":");
+  AppendStrings(json, record.hidden);
+  text(",\"message\":", form::MessageOf(record));
   text(",\"chartDescription\":", record.chartDescription);
   text(",\"announcement\":", record.announcement);
   json += '}';
@@ -46,16 +62,6 @@ void AppendCells(std::string& json, const std::vector<form::parts::Cell>& cells)
     json += ',';
     form::AppendJsonString(json, cell.text);
     json += ']';
-  }
-  json += ']';
-}
-
-template <typename Texts>
-void AppendStrings(std::string& json, const Texts& texts) {
-  json += '[';
-  for (const auto& text : texts) {
-    if (json.back() != '[') json += ',';
-    form::AppendJsonString(json, text);
   }
   json += ']';
 }
@@ -96,6 +102,8 @@ void WritePartsJson(const form::parts::PartsTable& table, std::string& json) {
   AppendStrings(json, table.notes);
   json.append(",\"failure\":");
   form::AppendJsonString(json, table.failure);
+  json.append(",\"hidden\":");
+  AppendStrings(json, table.hidden);
   json += '}';
 }
 

@@ -227,6 +227,52 @@ describe(`the page in ${browserName}`, () => {
     });
   }
 
+  // Typed texts that hide a character: the box says kvgsize's warnings, the
+  // figures are those of the numbers they read as, and no text the page
+  // writes holds the hidden character.
+  const hiddenCases = [
+    ['100', '1\u200b000', '100', '1'],
+    ['1\u00ad00', '1000\u2066', '1', '1000'],
+  ];
+  for (const [current, capacity, plainCurrent, plainCapacity] of hiddenCases) {
+    test(`Calculate with ${JSON.stringify(current)} and ${JSON.stringify(capacity)} warns as kvgsize does`, async () => {
+      const run = spawnSync(kvgsize, ['ideal', '--', current, capacity], { encoding: 'utf8' });
+      assert.equal(run.status, 0);
+      const warnings = run.stderr.trimEnd().split('\n').map((line) => line.replace(/^kvgsize: /, ''));
+      assert.ok(warnings.every((line) => line.includes(' holds a character that does not show')), run.stderr);
+      await calculate(plainCurrent, plainCapacity);
+      const plain = await snapshot(page);
+      assert.equal(plain.dialog, false);
+      await calculate(current, capacity);
+      const box = await waitForBox(page);
+      assert.equal(box.text, warnings.join(' '));
+      assert.equal(box.role, 'alertdialog');
+      await closeBox(page);
+      const shown = await snapshot(page);
+      assert.deepEqual([shown.texts.ImaxTxt, shown.texts.BattCapTxt], [current, capacity]);
+      assert.deepEqual(untyped(shown.texts, 'ideal'), untyped(plain.texts, 'ideal'));
+      assert.deepEqual(shown.arrows, plain.arrows);
+      assert.equal(shown.barTwips, plain.barTwips);
+      for (const text of Object.values(untyped(shown.texts, 'ideal'))) assert.doesNotMatch(text, /[\u00ad\u200b-\u200f\u2066]/u);
+      assertNoPageErrors(page);
+    });
+  }
+
+  test('the second column refuses a resistor whose maximum current rounds to 0 mA, as kvgsize does', async () => {
+    const expected = sized('adjusted', '1e308', '128');
+    assert.equal(expected.status, 1);
+    await calculate('1000', '100');
+    const before = await snapshot(page);
+    await calculateAdjusted('1e308', '128', '100');
+    const box = await waitForBox(page);
+    assert.equal(box.text, expected.explanation);
+    assert.match(box.text, /rounds to 0 mA/);
+    await closeBox(page);
+    const shown = await snapshot(page);
+    assert.deepEqual(shown.arrows, []);
+    assert.deepEqual(untyped(shown.texts, 'adjusted'), untyped(before.texts, 'adjusted'));
+  });
+
   test('a failure at the bar keeps every figure before it', async () => {
     const expected = sized('ideal', '0.1', '0.0');
     assert.equal(expected.status, 1);

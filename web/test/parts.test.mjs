@@ -395,6 +395,31 @@ describe(`the Parts panel in ${browserName}`, () => {
     await page.close();
   });
 
+  test('a link or a box that hides a character is warned of above the notes, in kvgsize\'s words', async () => {
+    const page = await openPage(browser, { url: `${pageUrl}#current=100&capacity=1000&tolerance=1%E2%80%8B5` });
+    await page.waitForFunction(() => document.getElementById('SnsRCalcLbl').textContent.endsWith('278.53'));
+    await openParts(page);
+    const notes = () => page.$$eval('#PartsPanel .parts-notes li', (items) => items.map((item) => item.textContent));
+    const warningsOf = (args) => spawnSync(kvgsize, ['parts', ...args], { encoding: 'utf8' }).stderr.trimEnd()
+      .split('\n').map((line) => line.replace(/^kvgsize: /, ''));
+    const tolerance = warningsOf(['--tolerance', '1\u200b5', '100', '1000']);
+    assert.equal(tolerance.length, 1);
+    assert.deepEqual(await notes(), tolerance);
+    const worst = await page.$eval('#PartsPanel [data-field="WorstCase"]', (cell) => cell.textContent);
+    assert.equal(worst, kvgsizeParts(['--tolerance', '1', '100', '1000']).json.Accuracy.WorstCase.toString());
+
+    // Typed into the stock box, a value that hides a character joins it.
+    await typeInto(page, 'PartsStockTxt', '250,300\u2060');
+    await page.waitForFunction(() => document.querySelectorAll('#PartsPanel .parts-notes li').length >= 2);
+    const both = warningsOf(['--tolerance', '1\u200b5', '--stock', '250,300\u2060', '100', '1000']);
+    assert.equal(both.length, 2);
+    // In the order kvgsize says them, the order the sizing reads its inputs.
+    assert.deepEqual(await notes(), both);
+    assert.ok(both[0].startsWith('A stock value of 300\\u2060 mOhm holds'), both[0]);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
   test('a link keeps the panel\'s inputs beside the window\'s, and opens with them', async () => {
     const page = await openPage(browser, { url: `${pageUrl}#current=100&capacity=1000&tolerance=2&stock=300` });
     await page.waitForFunction(() => document.getElementById('SnsRCalcLbl').textContent.endsWith('278.53'));

@@ -26,6 +26,7 @@ import {
 } from './page.mjs';
 import { serve } from './server.mjs';
 
+const kvgsize = process.env.KVGSIZE ?? 'build/cli/kvgsize';
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const folder = dirname(pagePath);
 const chromium = browserName === 'chromium';
@@ -222,6 +223,49 @@ describe(`the page as a web application in ${browserName}`, () => {
     assertNoPageErrors(page);
     await page.close();
   });
+
+  // A link that shows one capacity and sizes another is warned of; what the
+  // page then shows and copies says the number used.
+  for (const [encoded, shownAs, readsAs, acr] of [
+    ['1%E2%80%8B000', '1\\u200b000', '1', '4.35'],
+    ['%E2%80%AE0001', '\\u202e0001', '0', '4.35'],
+  ]) {
+    test(`a link with capacity=${encoded} says what it reads as, and copies it escaped`, async () => {
+      // The page is ready once its first sizing's box is closed.
+      const page = await browser.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(String(error)));
+      await page.goto(`${pageUrl}#current=100&capacity=${encoded}`);
+      const capacity = decodeURIComponent(encoded);
+      const run = spawnSync(kvgsize, ['ideal', '100', capacity], { encoding: 'utf8' });
+      const warning = run.stderr.split('\n')[0].replace(/^kvgsize: /, '');
+      assert.ok(warning.startsWith(`A battery capacity of ${shownAs} mAh holds`), warning);
+      assert.ok(warning.includes(`reads as ${readsAs} mAh`), warning);
+      const box = await waitForBox(page);
+      assert.ok(box.text.startsWith(warning), box.text);
+      await closeBox(page);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      const sized = await snapshot(page);
+      assert.equal(sized.texts.BattCapTxt, capacity);
+      assert.equal(sized.texts.BattCapLbl, `Battery Capacity (mAh): ${readsAs}`);
+      assert.equal(sized.texts.ACRLbl, `Actual Full Scale ACR (mAh): ${acr}`);
+
+      await page.evaluate(() => {
+        window.copied = [];
+        Object.defineProperty(navigator.clipboard, 'writeText', { value: async (text) => window.copied.push(text) });
+      });
+      await page.click('#copyDesign');
+      await page.waitForFunction(() => window.copied.length === 1);
+      const [text] = await page.evaluate(() => window.copied);
+      const lines = text.split('\n');
+      assert.ok(lines.includes(`Battery Capacity (mAh): ${shownAs}`), text);
+      assert.ok(lines.includes(`Battery Capacity (mAh): ${readsAs}`), text);
+      // Only the address keeps the character, percent-encoded.
+      assert.doesNotMatch(text, /[\u200b\u202e]/u);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
 
   test('axe finds nothing at load, after a sizing and with a box open', async () => {
     for (const width of [800, 375]) {

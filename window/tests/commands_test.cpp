@@ -1,6 +1,8 @@
 // The two Calculate commands and the two menu items, driven through the
 // real widgets as a user drives them.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,16 @@ class CommandsTest : public FormFixture {
           QString::fromStdString(w.text);
     QVERIFY(!last.isEmpty());
     for (auto it = last.begin(); it != last.end(); ++it) QCOMPARE(textOf(it.key()), it.value());
+  }
+
+  // Pastes over what the box held, as a user does with Ctrl+V.
+  void paste(const QString& box, const QString& text) {
+    auto* edit = control<QLineEdit>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), text);
   }
 
   void calculateSecond(const QString& resistor, const QString& preScaler) {
@@ -403,6 +415,73 @@ class CommandsTest : public FormFixture {
     QCOMPARE(barWidth(), 9975.0);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QString::fromStdString(ExplainShareFailure("0")));
+  }
+
+  // A pasted text that hides a character sizes as the number it reads as, says
+  // so in its warning with the character written as its code, and the caption
+  // gives that number rather than the text that looked like another.
+  void pastedHiddenCharacterIsWarnedOf_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("readsAs");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("zero-width space in the capacity")
+        << "BattCapTxt" << QStringLiteral("1\u200b000") << "1" << "A battery capacity of 1\\u200b000 mAh";
+    QTest::newRow("right-to-left override in the capacity")
+        << "BattCapTxt" << QStringLiteral("\u202e0001") << "0.0" << "A battery capacity of \\u202e0001 mAh";
+    QTest::newRow("soft hyphen in the current")
+        << "ImaxTxt" << QStringLiteral("1\u00ad00") << "1" << "A maximum current of 1\\u00ad00 mA";
+    QTest::newRow("isolate after the current")
+        << "ImaxTxt" << QStringLiteral("100\u2066") << "100" << "A maximum current of 100\\u2066 mA";
+  }
+  void pastedHiddenCharacterIsWarnedOf() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, readsAs);
+    QFETCH(QString, quoted);
+    const bool capacity = box == QStringLiteral("BattCapTxt");
+    calculate(capacity ? QStringLiteral("100") : readsAs, capacity ? readsAs : QStringLiteral("1000"));
+    WindowState plain = windowState();
+    const int plainBoxes = static_cast<int>(boxes.size());
+    boxes.clear();
+    paste(box, pasted);
+    QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
+    if (plain.texts.contains(box)) plain.texts[box] = pasted;
+    if (capacity) plain.texts["BattCapLbl"] = QStringLiteral("Battery Capacity (mAh): ") + QString::number(readsAs.toDouble());
+    QCOMPARE(windowState(), plain);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+    QVERIFY2(boxes[0].text.startsWith(quoted + " holds a character that does not show"), qPrintable(boxes[0].text));
+    QVERIFY2(boxes[0].text.contains(QStringLiteral(" reads as ") + QString::number(readsAs.toDouble())),
+             qPrintable(boxes[0].text));
+    // A failure of the number read follows the warning in the same box.
+    QCOMPARE(boxes[0].text.contains(QStringLiteral(" reads as 0 and ")) ||
+                 boxes[0].text.contains(QStringLiteral("capacity bar cannot be drawn")),
+             plainBoxes > 0);
+    for (const QChar c : boxes[0].text) QVERIFY2(c.category() != QChar::Other_Format, qPrintable(boxes[0].text));
+  }
+
+  // A visible tail is read as the window always read it: no warning.
+  void visibleTailIsNoHiddenCharacter() {
+    paste("BattCapTxt", QStringLiteral("1000mAh"));
+    paste("ImaxTxt", QStringLiteral("100mA"));
+    QTest::mouseClick(control<QPushButton>("Calc1Btn"), Qt::LeftButton);
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(textOf("BattCapLbl"), QStringLiteral("Battery Capacity (mAh): 1000mAh"));
+  }
+
+  // A resistor whose maximum current would show as 0 mA gives no row of zeros.
+  void secondColumnRefusesACurrentThatRoundsTo0() {
+    calculate("1000", "100");
+    WindowState before = windowState();
+    before.arrows.clear();
+    calculateSecond("1e308", "128");
+    before.texts["SnsRtxt"] = QStringLiteral("1e308");
+    before.texts["PreSclrComb"] = QStringLiteral("128");
+    QCOMPARE(windowState(), before);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("A sense resistor of 1e308 mOhm is too large: its maximum current rounds "
+                                           "to 0 mA. Enter a smaller resistor."));
   }
 
   void menuBoxes_data() {

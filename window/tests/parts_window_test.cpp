@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QtTest>
 #include <array>
 
+#include "form/hidden_inputs.h"
 #include "form/parts_table.h"
 #include "form/parts_texts.h"
 #include "window/filled_shape.h"
@@ -51,7 +53,7 @@ parts::PartsTable Expected(const QString& current, const QString& capacity, cons
   const std::string c = capacity.toStdString();
   const std::optional<Series> only =
       typed.series ? std::optional(kAllSeries[static_cast<std::size_t>(typed.series - 1)]) : std::nullopt;
-  return parts::TabulateParts(SizeParts(parts::RequestFrom(i, c, views, only)));
+  return form::TabulateRequest(parts::RequestFrom(i, c, views, only));
 }
 
 // All a table says, as one text.
@@ -123,6 +125,7 @@ class PartsWindowTest : public FormFixture {
                QString::fromStdString(parts::BudgetLine(parts::AccuracyColumn(figure.key), shown)));
     }
     QStringList notes;
+    for (const std::string& warning : expected.hidden) notes << QString::fromStdString(warning);
     for (const std::string& note : expected.notes) notes << QString::fromStdString(note);
     QCOMPARE(part<QLabel>(parts::kNotesName)->text(), notes.join('\n'));
     auto* failure = part<QLabel>(parts::kFailureName);
@@ -159,6 +162,8 @@ class PartsWindowTest : public FormFixture {
   void failsWithTheCalculatorsOwnWarning_data();
   void failsWithTheCalculatorsOwnWarning();
   void badInputsAreExplainedInTheWindow_data();
+  void pastedHiddenCharacterIsWarnedOf_data();
+  void pastedHiddenCharacterIsWarnedOf();
   void badInputsAreExplainedInTheWindow();
   void leavesTheCalculatorAsItWas();
   void copiesTheTableAsTabSeparatedText_data();
@@ -349,6 +354,51 @@ void PartsWindowTest::badInputsAreExplainedInTheWindow() {
   typeInParts(static_cast<std::size_t>(input), Text(parts::kInputs[static_cast<std::size_t>(input)].start));
   QCOMPARE(table()->rowCount(), 8);
   QVERIFY(part<QLabel>(parts::kFailureName)->isHidden());
+}
+
+void PartsWindowTest::pastedHiddenCharacterIsWarnedOf_data() {
+  QTest::addColumn<int>("input");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("readsAs");
+  QTest::addColumn<QString>("quoted");
+  QTest::newRow("tolerance") << int(parts::kTolerance) << QStringLiteral("1\u200b5") << "1"
+                             << "A tolerance of 1\\u200b5 % reads as 1 %";
+  QTest::newRow("stock value") << int(parts::kStock) << QStringLiteral("250,300\ufeff") << "250,300"
+                               << "A stock value of 300\\ufeff mOhm reads as 300 mOhm";
+  QTest::newRow("peak") << int(parts::kPeak) << QStringLiteral("200\u2069") << "200"
+                        << "A peak current of 200\\u2069 mA reads as 200 mA";
+}
+
+// A pasted text that hides a character: the table is that of the number it
+// reads as, and the window says so above its notes.
+void PartsWindowTest::pastedHiddenCharacterIsWarnedOf() {
+  QFETCH(int, input);
+  QFETCH(QString, pasted);
+  QFETCH(QString, readsAs);
+  QFETCH(QString, quoted);
+  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
+  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
+  openParts();
+  auto* box = part<QLineEdit>(parts::kInputs[static_cast<std::size_t>(input)].name);
+  box->setFocus();
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keySequence(box, QKeySequence::Paste);
+  QCOMPARE(box->text(), pasted);
+
+  Typed typed = Defaults();
+  typed.texts[static_cast<std::size_t>(input)] = pasted;
+  const parts::PartsTable shown = Expected(QStringLiteral("100"), QStringLiteral("1000"), typed);
+  expectShows(shown);
+  typed.texts[static_cast<std::size_t>(input)] = readsAs;
+  const parts::PartsTable plain = Expected(QStringLiteral("100"), QStringLiteral("1000"), typed);
+  QCOMPARE(parts::TabSeparated(shown), parts::TabSeparated(plain));
+  QCOMPARE(shown.failure, plain.failure);
+  const QString notes = part<QLabel>(parts::kNotesName)->text();
+  const QString words = QStringLiteral(" holds a character that does not show, written here as its code, and");
+  QVERIFY2(notes.startsWith(QString(quoted).replace(QStringLiteral(" reads as"), words + " reads as")),
+           qPrintable(notes));
+  QVERIFY(part<QLabel>(parts::kNotesName)->isVisible());
 }
 
 // Whatever the companion is given, the calculator shows what it showed.

@@ -3,7 +3,10 @@
 //   SizeFromResistorAndPreScaler("500", 128): 100 mA, 8.5 uAh, 557.06 mAh.
 // The resistor is read by its leading number ("500mOhm" is 500) and used as
 // read, never rounded. The text may not be "" or "0" (the command's guard has
-// stopped those); one that reads as 0 all the same fails the sizing.
+// stopped those); one that reads as 0 all the same fails the sizing, and so
+// does one whose maximum current rounds to 0 mA ("1e308", Failure::
+// MaxCurrentRounded). Charge figures that round to 0 are kept ("900000", M 1:
+// 0.06 mA, 0 uAh, 0 mAh).
 #pragma once
 
 #include <string_view>

@@ -19,6 +19,7 @@ enum class Failure {
   ChargeLsb,            // 4.25 / resistor x M / 128
   FullScaleAcr,         // 2^16 x charge LSB
   MaxCurrent,           // 50 / resistor
+  MaxCurrentRounded,    // 50 / resistor, not 0 but shown as 0 mA
   BarWidth,             // span x capacity / full-scale ACR
 };
 

@@ -38,8 +38,10 @@
 //             range, a tolerance or TCR below 0, Tmin above Tmax, a stock value
 //             not above 0.
 //   Failed:   the ideal sizing failed (ExplainIdealFailure's words), its
-//             resistor is not above 0 so has no preferred value, or a figure
-//             leaves the double range (a peak current of 1e200 mA).
+//             resistor is not above 0 so has no preferred value, a figure
+//             leaves the double range (a peak current of 1e200 mA), or a
+//             candidate's maximum current rounds to 0 mA (a current of 0.001 mA
+//             with a capacity of 0.001 mAh asks for 47000000 mOhm).
 #pragma once
 
 #include <optional>

@@ -72,6 +72,8 @@ describe('sizeIdeal', () => {
       barValue: '100 %',
       barDescription: 'Battery fills the whole register',
       failure: null,
+      hidden: [],
+      message: null,
       chartDescription: 'Arrow at M=128, right of the 5.5 h boundary',
       // The shown captions once each, with their last texts, then the bar: as the window says it.
       announcement: 'Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, Charge LSB (uAh): 15.259, '
@@ -113,7 +115,8 @@ describe('sizeIdeal', () => {
     for (const [current, capacity] of [['', '1000'], ['0', '1000'], ['100', ''], ['100', '0'], ['0', '']]) {
       assert.deepEqual(core.sizeIdeal(current, capacity, X1, X2),
         { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, sharePercent: null, barValue: null,
-          barDescription: null, failure: null, chartDescription: 'No arrow shown', announcement: '' },
+          barDescription: null, failure: null, hidden: [], message: null, chartDescription: 'No arrow shown',
+          announcement: '' },
         `"${current}", "${capacity}"`);
     }
     for (const current of ['0.0', '00', 'abc', ' 0', '1e999']) {
@@ -187,6 +190,8 @@ describe('sizeAdjusted', () => {
       barValue: '100 %',
       barDescription: 'Battery fills the whole register',
       failure: null,
+      hidden: [],
+      message: null,
       chartDescription: 'No arrow shown',
       // The hidden column's caption is not read.
       announcement: 'Charge LSB (uAh): 15.259, Actual Full Scale ACR (mAh): 999.99, Battery Capacity (mAh): 1000, '
@@ -222,7 +227,8 @@ describe('sizeAdjusted', () => {
     for (const resistor of ['', '0']) {
       assert.deepEqual(core.sizeAdjusted(resistor, '128', '1000', X1, X2),
         { stopped: true, writes: [], markerSlot: null, barWidthTwips: null, sharePercent: null, barValue: null,
-          barDescription: null, failure: null, chartDescription: 'No arrow shown', announcement: '' });
+          barDescription: null, failure: null, hidden: [], message: null, chartDescription: 'No arrow shown',
+          announcement: '' });
     }
     assert.equal(core.sizeAdjusted('500', '128', '0', X1, X2).stopped, false);
     for (const resistor of ['0.0', '00', ' 0']) {

@@ -19,6 +19,7 @@
 
 #include "sizing/number_text.h"
 #include "form/commands.h"
+#include "form/hidden_inputs.h"
 #include "form/parts_table.h"
 #include "sizing/parts_sizing.h"
 #include "web/core/record_json.h"
@@ -52,6 +53,8 @@ Json Record(const form::CommandRecord& result) {
           {"barValue", withBar(result.barValue)},
           {"barDescription", withBar(result.barDescription)},
           {"failure", result.trouble == form::Trouble::None ? Json(nullptr) : Json(result.failure)},
+          {"hidden", result.hidden},
+          {"message", form::MessageOf(result).empty() ? Json(nullptr) : Json(form::MessageOf(result))},
           {"chartDescription", result.chartDescription},
           {"announcement", result.announcement}};
 }
@@ -160,11 +163,12 @@ class Generator {
   }
 
   std::string Junk() {
-    static constexpr std::array<std::string_view, 24> kPieces = {
+    static constexpr std::array<std::string_view, 27> kPieces = {
         "0", "1", "5", "9", ".", "e", "E", "+", "-", " ", "\t", ",", "x", "mA", "\xc2\xb5",  // µ
         "\xce\xa9",                                                                          // Ω
         "\xe2\x80\xaf",                                                                      // a narrow no-break space
         "\xf0\x9f\x94\x8b",                                                                  // a battery
+        "\xe2\x80\x8b", "\xe2\x80\xae", "\xf3\xa0\x80\x81",  // hidden: a zero-width space, an override, a tag
         std::string_view("\0", 1), "inf", "nan", "0x", "\"", "\\"};
     std::string text;
     for (int i = Below(16); i > 0; --i) text += kPieces[static_cast<std::size_t>(Below(kPieces.size()))];
@@ -193,7 +197,7 @@ Json PartsCase(Generator& generator) {
   if (!texts[8].empty()) request.OnlySeries = SeriesNamed(texts[8]);
   // The page's own writer, read back by a JSON library: what the page parses.
   std::string table;
-  WritePartsJson(form::parts::TabulateParts(SizeParts(request)), table);
+  WritePartsJson(form::TabulateRequest(request), table);
   return {{"kind", "parts"}, {"texts", texts}, {"table", Json::parse(table)}};
 }
 

@@ -1,13 +1,32 @@
-#include "cli/escaped.h"
+#include "sizing/shown_text.h"
 
-namespace kvg::cli {
+#include <algorithm>
+#include <iterator>
+
+namespace kvg {
 namespace {
 
-void AppendHex(std::string& to, unsigned char byte) {
+struct Range {
+  char32_t first, last;
+};
+
+// Cf, Default_Ignorable_Code_Point, Zl and Zp of Unicode 15.0, merged.
+constexpr Range kHidden[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+void AppendHex(std::string& to, char32_t value, int digits) {
   constexpr char kDigits[] = "0123456789abcdef";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) to += kDigits[(value >> shift) & 0xF];
+}
+
+void AppendByte(std::string& to, unsigned char byte) {
   to += "\\x";
-  to += kDigits[byte >> 4];
-  to += kDigits[byte & 0xF];
+  AppendHex(to, byte, 2);
 }
 
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0;
@@ -38,20 +57,25 @@ std::size_t SequenceLength(std::string_view text, char32_t& code) {
   return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
-// Characters that show nothing, or turn the text around, and so could make
-// a quoted input look like another one.
-bool Invisible(char32_t code) {
-  return (code >= 0x200B && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
-         (code >= 0x2060 && code <= 0x206F) || code == 0xFEFF;
-}
-
-void AppendCodePoint(std::string& to, char32_t code) {
-  constexpr char kDigits[] = "0123456789abcdef";
-  to += "\\u";
-  for (int shift = 12; shift >= 0; shift -= 4) to += kDigits[(code >> shift) & 0xF];
-}
-
 }  // namespace
+
+bool IsHiddenCharacter(char32_t code) {
+  const auto after = std::upper_bound(std::begin(kHidden), std::end(kHidden), code,
+                                      [](char32_t c, const Range& range) { return c < range.first; });
+  return after != std::begin(kHidden) && code <= std::prev(after)->last;
+}
+
+bool HoldsHiddenCharacter(std::string_view text) {
+  // Every hidden character is beyond ASCII, so an ASCII text is passed at a glance.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) continue;
+    char32_t code = 0;
+    const std::size_t length = SequenceLength(text.substr(i), code);
+    if (length != 0 && IsHiddenCharacter(code)) return true;
+    if (length > 1) i += length - 1;
+  }
+  return false;
+}
 
 std::string Escaped(std::string_view text) {
   std::string escaped;
@@ -64,10 +88,11 @@ std::string Escaped(std::string_view text) {
       // C1 controls (U+0080 to U+009F) start escape sequences on some terminals too.
       if (length == 0 || code <= 0x9F) {
         const std::size_t shown = length == 0 ? 1 : length;
-        for (std::size_t k = 0; k < shown; ++k) AppendHex(escaped, static_cast<unsigned char>(text[i + k]));
+        for (std::size_t k = 0; k < shown; ++k) AppendByte(escaped, static_cast<unsigned char>(text[i + k]));
         i += shown;
-      } else if (Invisible(code)) {
-        AppendCodePoint(escaped, code);
+      } else if (IsHiddenCharacter(code)) {
+        escaped += code > 0xFFFF ? "\\U" : "\\u";
+        AppendHex(escaped, code, code > 0xFFFF ? 8 : 4);
         i += length;
       } else {
         escaped.append(text.substr(i, length));
@@ -82,7 +107,7 @@ std::string Escaped(std::string_view text) {
       case '\r': escaped += "\\r"; break;
       default:
         if (byte < 0x20 || byte == 0x7F) {
-          AppendHex(escaped, byte);
+          AppendByte(escaped, byte);
         } else {
           escaped += static_cast<char>(byte);
         }
@@ -92,4 +117,4 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-}  // namespace kvg::cli
+}  // namespace kvg
