@@ -12,7 +12,7 @@ export const form = JSON.parse(readFileSync(process.env.KVG_FORM_JSON ?? 'build/
 export const control = (name) => form.controls.find((c) => c.name === name);
 export const px = (twips) => twips / form.twipsPerPixel;
 
-export const startBrowser = () => launch(browserName);
+export const startBrowser = (options) => launch(browserName, options);
 
 // A page opened from disk and ready for input; every address it asks for is
 // kept, so a test can prove it fetched nothing from elsewhere.
