@@ -16,6 +16,7 @@ import {
   closeBox,
   control,
   form,
+  kMaxTextLength,
   openPage,
   pagePath,
   pageUrl,
@@ -219,6 +220,61 @@ describe(`the page as a web application in ${browserName}`, () => {
       assert.ok(lines.includes(line), `${JSON.stringify(line)} in\n${text}`);
     assert.ok(lines.includes('Chosen M: 1 (Arrow at the unlabelled first segment, M=1)'), text);
     assert.equal(await page.$eval('#copyStatus', (el) => el.textContent), 'Copied.');
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  // The links of a megabyte the browsers take: Firefox's refused rewrite of one
+  // stopped the page, and a value set from a link skipped its box's bound.
+  const kLongLinks = [
+    ['240,000 stock values of 300', 'current=100&capacity=1000&stock=' + '300,'.repeat(240000), 'PartsStockTxt'],
+    ['a stock list of 799,999 characters', 'current=100&capacity=1000&stock=' + '300,'.repeat(200000).slice(0, 799999), 'PartsStockTxt'],
+    ['a capacity of 40,000 characters', 'current=100&capacity=1000' + 'x'.repeat(39996), 'BattCapTxt'],
+  ];
+  for (const [name, fragment, box] of kLongLinks) {
+    test(`a link with ${name} is held to the box's bound, sized, and the page says so`, async () => {
+      const page = await openPage(browser, { url: `${pageUrl}#${fragment}` });
+      await page.waitForFunction(() => document.getElementById('ACRLbl').textContent.endsWith('999.99'));
+      await page.click('#mnuPartsItem');
+      await page.waitForFunction(() => document.getElementById('PartsPanel')?.hidden === false);
+      const [length, bound, caption, said, address] = await page.evaluate((name) => {
+        const box = document.getElementById(name);
+        return [box.value.length, box.maxLength, box.labels[0].textContent.replace(/:\s*$/, ''),
+          document.getElementById('linkStatus').textContent, location.href.length];
+      }, box);
+      assert.equal(bound, kMaxTextLength);
+      assert.equal(length, bound);
+      assert.ok(said.includes(caption) && said.includes(`first ${bound} characters`), said);
+      // The address Calculate wrote holds only what the boxes hold.
+      assert.ok(address < 10 * bound, `the address holds ${address} characters`);
+      assertNoPageErrors(page);
+      await page.close();
+    });
+  }
+
+  test('an address the browser will not rewrite is said on the page, and the figures still come', async () => {
+    const page = await openPage(browser);
+    await page.click('#mnuPartsItem');
+    await page.waitForFunction(() => document.getElementById('PartsPanel')?.hidden === false);
+    // Every box full, of a character written in nine: more than either browser keeps in an address.
+    await page.evaluate(() => {
+      const fill = (box, figure) => {
+        box.value = (figure + '\u20ac'.repeat(box.maxLength)).slice(0, box.maxLength);
+      };
+      fill(document.getElementById('ImaxTxt'), '100');
+      fill(document.getElementById('BattCapTxt'), '1000');
+      for (const box of document.querySelectorAll('#PartsPanel input')) fill(box, box.value);
+    });
+    const before = await page.evaluate(() => location.href);
+    await page.click('#Calc1Btn');
+    await page.waitForFunction(() => document.getElementById('ACRLbl').textContent.endsWith('999.99'));
+    const [said, after] = await page.evaluate(() => [document.getElementById('linkStatus').textContent, location.href]);
+    if (after === before) assert.match(said, /address could not be updated/);
+    else assert.ok(after.length > 2e6 && said === '', `the address took ${after.length} characters; the page says ${said}`);
+    // A Calculate the address takes again clears it.
+    await page.$$eval('#PartsPanel input', (boxes) => boxes.forEach((box) => (box.value = '')));
+    await calculate(page, '100', '1000');
+    await page.waitForFunction(() => document.getElementById('linkStatus').textContent === '');
     assertNoPageErrors(page);
     await page.close();
   });
