@@ -18,9 +18,11 @@ function sayLinkState() {
   const lines = [];
   if (cut.size > 0) {
     const bound = document.querySelector('#Form1 input').maxLength;
-    lines.push(`The link held more than a box takes: only the first ${bound} characters of ${[...cut].join(', ')} are used.`);
+    const names = [...cut].map((caption) => `“${caption}”`);
+    const list = names.length > 1 ? `${names.slice(0, -1).join(', ')} and ${names.at(-1)}` : names[0];
+    lines.push(`The link held more than a box takes: only the first ${bound} characters of ${list} are used.`);
   }
-  if (rewriteFailed) lines.push('The address could not be updated with these inputs: the browser refused a link this long. The figures are for the boxes as shown.');
+  if (rewriteFailed) lines.push('The address could not be updated: the browser refused a link this long. The figures are for the boxes as shown.');
   status.textContent = lines.join(' ');
 }
 

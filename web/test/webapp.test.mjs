@@ -431,12 +431,126 @@ describe(`the page as a web application in ${browserName}`, () => {
       const [w, h] = [png.readUInt32BE(16), png.readUInt32BE(20)];
       assert.equal(`${w}x${h}`, icon.sizes);
     }
+    // An id, and an icon a launcher may cut to its own shape.
+    assert.equal(manifest.id, './');
+    assert.deepEqual(manifest.icons.filter((icon) => icon.purpose === 'maskable').map((icon) => icon.sizes), ['512x512']);
+    if (chromium) {
+      const session = await page.createCDPSession();
+      assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    }
     assert.equal((await fetch(new URL('favicon.ico', server.url))).status, 200);
     assert.deepEqual(server.served.filter(([, status]) => status !== 200), []);
     await page.close();
   });
 
+  test('it describes itself, asks for the chart first, and picks each picture by the width it is shown at', async () => {
+    const page = await openPage(browser);
+    const [description, priority] = await page.evaluate(() => [
+      document.querySelector('meta[name="description"]')?.content ?? '',
+      document.getElementById('Image1').getAttribute('fetchpriority'),
+    ]);
+    assert.ok(description.length > 50 && description.length < 160, description);
+    assert.equal(priority, 'high');
+    await page.close();
+    // A phone at 1.75x shows the chart 351 px wide, 614 device pixels: the 1x file is enough.
+    for (const [width, scale, mobile, chart] of [[375, 1.75, true, 'chart.png'], [375, 3, true, 'chart@2x.png'], [1280, 1.75, false, 'chart@2x.png'], [1280, 1, false, 'chart.png']]) {
+      const shown = await openPage(browser, { width, scale, mobile });
+      await shown.waitForFunction(() => document.getElementById('Image1').complete);
+      const source = await shown.$eval('#Image1', (image) => image.currentSrc.split('/').pop());
+      assert.equal(source, chart, `at ${width} px and ${scale}x`);
+      await shown.close();
+    }
+  });
+
+  test('the policy also holds <base> and form submissions, and the message box still closes', async () => {
+    const page = await openPage(browser, { url: server.url });
+    const outcome = await page.evaluate(async () => {
+      const violations = [];
+      document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+      const before = document.baseURI;
+      const base = document.createElement('base');
+      base.href = 'https://elsewhere.invalid/';
+      document.head.prepend(base);
+      const moved = document.baseURI !== before;
+      base.remove();
+      const form = document.createElement('form');
+      form.action = 'other.html';
+      form.method = 'get';
+      document.body.append(form);
+      // Firefox also throws on the refused submission.
+      try {
+        form.submit();
+      } catch {}
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      return { moved, violations, at: location.pathname };
+    });
+    assert.equal(outcome.moved, false);
+    assert.ok(outcome.violations.includes('base-uri') && outcome.violations.includes('form-action'), outcome.violations.join());
+    assert.equal(outcome.at, '/');
+    await page.click('#mnuHelpItem');
+    await waitForBox(page);
+    await closeBox(page);
+    assert.ok(!server.served.some(([path]) => path === '/other.html'));
+    await page.close();
+  });
+
+  test('printed with the focus in a box, it shows no focus ring and no caret', async () => {
+    const page = await openPage(browser);
+    await calculate(page, '100', '1000');
+    await page.focus('#ImaxTxt');
+    const scratch = mkdtempSync(join(tmpdir(), 'kvg-print-'));
+    const picture = async (name) => {
+      const file = join(scratch, `${name}.pdf`);
+      writeFileSync(file, await page.pdf({ format: 'A4', printBackground: true }));
+      const run = spawnSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', file, join(scratch, name)], { encoding: 'utf8' });
+      assert.equal(run.status, 0, run.stderr);
+      return readFileSync(join(scratch, `${name}-1.png`));
+    };
+    try {
+      const focused = await picture('focused');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'ImaxTxt');
+      await page.evaluate(() => document.activeElement.blur());
+      assert.ok(focused.equals(await picture('blurred')), 'the page prints the same with the focus in a box as without');
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+    await page.close();
+  });
+
   if (chromium) {
+    test('opens with no autofocus warning, and a box still gives its OK button the focus', async () => {
+      const page = await openPage(browser);
+      // The start focuses ImaxTxt; a candidate for autofocus beside it is blocked,
+      // with a warning whenever the script runs before the first frame.
+      assert.deepEqual(await page.$$eval('[autofocus]', (all) => all.map((el) => el.id)), []);
+      for (let load = 0; load < 5; ++load) {
+        await page.reload();
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      }
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      await page.click('#mnuHelpItem');
+      await waitForBox(page);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'messageOk');
+      await closeBox(page);
+      assert.deepEqual(page.kvg.console.filter(([, text]) => /autofocus/i.test(text)), []);
+      await page.close();
+    });
+
+    test('under forced colours the bar takes the system\'s text colour', async () => {
+      const page = await openPage(browser);
+      await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+      await calculate(page, '100', '1000');
+      const [bar, system] = await page.evaluate(() => {
+        const probe = document.createElement('div');
+        probe.className = 'offscreen';
+        probe.style.setProperty('color', 'CanvasText');
+        document.body.append(probe);
+        return [getComputedStyle(document.getElementById('BattCapBarShape')).backgroundColor, getComputedStyle(probe).color];
+      });
+      assert.equal(bar, system);
+      await page.close();
+    });
+
     test('under forced colours the bar and the arrow still show', async () => {
       const page = await openPage(browser);
       await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
