@@ -36,7 +36,7 @@ function weight() {
   const named = (pattern) => [...html.matchAll(pattern)].map((m) => m[1]);
   const first = [pagePath.split('/').pop(), ...named(/<script[^>]* src="([^"]+)"/g), ...named(/<link rel="stylesheet" href="([^"]+)"/g)];
   const oneX = named(/<img[^>]* src="([^"]+)"/g);
-  const twoX = named(/srcset="[^"]*?([^", ]+) 2x"/g);
+  const twoX = named(/srcset="[^"]*?([^", ]+) \d+[wx]"/g);
   const sum = (files) => files.reduce((total, file) => total + size(file), 0);
   const all = readdirSync(folder);
   const noExternal = !/\b(src|href)="(https?:)?\/\//.test(html);

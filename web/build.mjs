@@ -6,7 +6,7 @@
 //   node web/build.mjs --form DIR --core-module FILE --picture FILE... --icon FILE... --out DIR
 // --form holds what kvg_web_form wrote; --core-module is the compiled core;
 // each --picture and --icon is copied beside the page.
-import { build } from 'esbuild';
+import { build, transform } from 'esbuild';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
@@ -67,14 +67,18 @@ const copy = (from, name = basename(from)) => emit(name, readFileSync(from));
 
 emit('app.js', await bundle('main.js'));
 // The window's generated rules come last: they place what page.css draws.
-emit('page.css', read(join(here, 'page.css')) + read(join(options.form, 'window.css')) + read(join(here, 'parts.css')));
+// Minified, as the script is: the browser reads it before the first result.
+const styles = read(join(here, 'page.css')) + read(join(options.form, 'window.css')) + read(join(here, 'parts.css'));
+emit('page.css', (await transform(styles, { loader: 'css', minify: true, target: ['chrome120', 'firefox128'], logLevel: 'error' })).code);
 for (const picture of options.picture) copy(picture);
 for (const icon of options.icon) copy(icon, basename(icon) === 'kvgcalc.ico' ? 'favicon.ico' : basename(icon));
-const icons = [...files.keys()].filter((name) => /^icon-\d+\.png$/.test(name));
+const icons = [...files.keys()].filter((name) => /^icon-(maskable-)?\d+\.png$/.test(name));
 emit(
   'manifest.webmanifest',
   JSON.stringify(
     {
+      // The installed page stays the same app wherever start_url moves.
+      id: './',
       name: form.title,
       short_name: 'KVG Calculator',
       start_url: './',
@@ -84,7 +88,8 @@ emit(
       theme_color: '#efefef',
       icons: icons.map((name) => {
         const size = name.match(/\d+/)[0];
-        return { src: name, sizes: `${size}x${size}`, type: 'image/png' };
+        const purpose = name.includes('maskable') ? { purpose: 'maskable' } : {};
+        return { src: name, sizes: `${size}x${size}`, type: 'image/png', ...purpose };
       }),
     },
     null,

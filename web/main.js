@@ -18,7 +18,7 @@ import {
   showMarker,
   textOf,
 } from './controls.js';
-import { addFragmentPart, copyText, inputLines, restoreFragment, writeFragment } from './design.js';
+import { addFragmentPart, boundToBox, copyText, inputLines, restoreFragment, writeFragment } from './design.js';
 import {
   kPartsItem,
   openParts,
@@ -102,7 +102,10 @@ addFragmentPart({
   read: () => Object.fromEntries(kInputKeys.map(([key, name]) => [key, textOf(name)])),
   restore(params) {
     if (!kInputKeys.some(([key]) => params.has(key))) return false;
-    for (const [key, name] of kInputKeys) byName(name).value = (params.get(key) ?? '').slice(0, byName(name).maxLength);
+    for (const [key, name] of kInputKeys) {
+      const box = byName(name);
+      box.value = boundToBox(params.get(key) ?? '', box.maxLength, box.labels[0].textContent);
+    }
     return true;
   },
   // Quoted as the messages quote them, so that no input passes for another number.

@@ -5,6 +5,7 @@
 // the core's.
 //   startParts(corePromise); then the menu item's command is openParts.
 import { byName, textOf } from './controls.js';
+import { boundToBox, noteCut } from './design.js';
 
 export const kPartsItem = 'mnuPartsItem';
 const kPanel = 'PartsPanel';
@@ -15,8 +16,10 @@ const kFailure = 'PartsFailure';
 let core = null;
 let layout = null;
 let ready = null;
-// Values given before the panel exists, by key.
+// Values given before the panel exists, by key, and the keys whose text was
+// cut to a box's bound.
 let pending = new Map();
+const pendingCut = new Set();
 
 const panel = () => byName(kPanel);
 const element = (tag, properties = {}, ...children) => {
@@ -99,7 +102,9 @@ function build() {
   const item = byName(kPartsItem);
   item.setAttribute('aria-controls', kPanel);
   setPartsInputs(pending);
+  for (const input of layout.inputs) if (pendingCut.has(input.key)) noteCut(input.caption);
   pending = new Map();
+  pendingCut.clear();
 }
 
 const show = (selector, shown) => {
@@ -212,14 +217,20 @@ export function setPartsInputs(values) {
   const entries = values instanceof Map || values instanceof URLSearchParams ? [...values] : Object.entries(values);
   const section = panel();
   if (!section) {
-    for (const [key, value] of entries) pending.set(key, String(value));
+    const bound = byName(kWindowInputs[0]).maxLength;
+    for (const [key, value] of entries) {
+      const text = String(value);
+      pending.set(key, text.slice(0, bound));
+      if (text.length > bound) pendingCut.add(key);
+    }
     return false;
   }
   let taken = false;
   for (const [key, value] of entries) {
     const box = section.querySelector(`input[data-key="${CSS.escape(key)}"]`);
     if (!box) continue;
-    box.value = String(value);
+    // A link's text is held to the box's bound, as typing is.
+    box.value = boundToBox(String(value), box.maxLength, box.labels[0].textContent);
     taken = true;
   }
   if (taken) refresh();

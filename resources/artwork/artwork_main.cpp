@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     writeFile(out.filePath(QStringLiteral("kvgcalc.svg")), kvg::art::emblemSvg().toUtf8());
     for (const int size : {48, 64, 128, 192, 256, 512})
       writePng(out.filePath(QStringLiteral("icon-%1.png").arg(size)), kvg::art::emblemImage(size));
+    writePng(out.filePath(QStringLiteral("icon-maskable-512.png")), kvg::art::maskableIcon(512));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kvg_artwork: %s\n", e.what());
     return 1;

@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace kvg::art {
@@ -384,6 +385,24 @@ class ArtworkTest : public QObject {
       const QRect partial = inkBox(icon, icon.rect(), [](QColor c) { return c.alpha() > 0 && c.alpha() < 255; });
       QVERIFY2(!partial.isNull(), "large icons should have antialiased edges");
     }
+  }
+
+  // A launcher may cut any shape out of it: the ground reaches every edge,
+  // and the mark stays inside the circle of 40 % that every mask keeps.
+  void maskable() {
+    const QImage icon = load(QStringLiteral("icon-maskable-512.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(512, 512));
+    const QColor face(239, 239, 239);
+    for (int i = 0; i < 512; ++i)
+      for (const QPoint edge : {QPoint(i, 0), QPoint(0, i), QPoint(i, 511), QPoint(511, i)}) QCOMPARE(at(icon, edge.x(), edge.y()), face);
+    int red = 0;
+    for (int y = 0; y < 512; ++y)
+      for (int x = 0; x < 512; ++x) {
+        if (at(icon, x, y) == face) continue;
+        ++red;
+        QVERIFY2(std::hypot(x + 0.5 - 256, y + 0.5 - 256) <= 0.4 * 512, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+      }
+    QVERIFY(red > 512 * 512 / 8);
   }
 
   void ico() {

@@ -76,6 +76,17 @@ QImage emblemImage(int size) {
   return img;
 }
 
+QImage maskableIcon(int size) {
+  QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(windowFace);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  // A regular octagon's corners lie 0.541 of its width from its centre: 70 % of the size keeps them inside 40 %.
+  const int inset = int(std::lround(size * 0.15));
+  p.fillPath(emblemPath(QRectF(inset, inset, size - 2 * inset, size - 2 * inset)), emblemRed);
+  return img;
+}
+
 QImage paletteIcon(int size, const QColor& ground) {
   constexpr int levels = 16;
   const QImage coverage = emblemImage(size);

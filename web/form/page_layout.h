@@ -22,6 +22,12 @@ inline std::string Number(double value) {
 
 inline std::string Px(int twips) { return Number(static_cast<double>(twips) / form::kTwipsPerPixel); }
 
+// Where the window and its frame fit: the client area and the window's border.
+inline constexpr int kWindowBorderPixels = 1;
+inline constexpr double kWindowFits = form::kClientWidth / form::kTwipsPerPixel + 2 * kWindowBorderPixels;
+// The one column's room on either side of the controls.
+inline constexpr int kColumnPaddingPixels = 12;
+
 inline std::string_view KindName(form::Kind kind) {
   switch (kind) {
     case form::Kind::Label: return "label";

@@ -85,11 +85,19 @@ std::string ControlHtml(const Control& c) {
       for (const chip::PreScalerStep& step : chip::kPreScalerLadder) out << "<option>" << Html(step.text) << "</option>";
       out << "</select>";
       break;
-    case Kind::Picture:
-      out << "<img" << Common(c) << " src=\"" << c.picture << "\" srcset=\"" << c.picture << " 1x, " << c.picture2x
-          << " 2x\" width=\"" << Px(c.rect.width) << "\" height=\"" << Px(c.rect.height) << "\" alt=\""
-          << Html(c.accessibleName) << "\" draggable=\"false\">";
+    case Kind::Picture: {
+      // Widths, not densities: a phone's column shows the chart narrower than the
+      // window, so at 1.75x or even 2x the 1x file may be enough.
+      const std::string width = Px(c.rect.width);
+      const std::string wide = Number(2 * c.rect.width / form::kTwipsPerPixel);
+      const double share = static_cast<double>(c.rect.width) / kChartRegion.width();
+      out << "<img" << Common(c) << " src=\"" << c.picture << "\" srcset=\"" << c.picture << " " << width << "w, "
+          << c.picture2x << " " << wide << "w\" sizes=\"(min-width: " << Number(kWindowFits) << "px) " << width
+          << "px, calc((100vw - " << 2 * kColumnPaddingPixels << "px) * " << Number(share) << ")\" width=\"" << width
+          << "\" height=\"" << Px(c.rect.height) << "\"" << (c.picture == form::picture::kChart ? " fetchpriority=\"high\"" : "")
+          << " alt=\"" << Html(c.accessibleName) << "\" draggable=\"false\">";
       break;
+    }
     case Kind::Shape: {
       // The laid-out bar reaches past the span: a full register, standing for no battery yet.
       out << "<div" << Common(c) << " role=\"meter\" aria-label=\"" << Html(c.accessibleName)

@@ -12,10 +12,6 @@ namespace {
 
 using form::Control;
 
-// Where the window and its frame fit: the client area and the window's border.
-constexpr int kWindowBorderPixels = 1;
-constexpr double kWindowFits = form::kClientWidth / form::kTwipsPerPixel + 2 * kWindowBorderPixels;
-
 std::string Families() {
   std::string out;
   for (const std::string_view family : form::kNamedFontFamilies) out += "\"" + std::string(family) + "\", ";
@@ -96,8 +92,8 @@ std::string ColumnFlow() {
   std::ostringstream out;
   out << ".window{width:auto;margin:0;border:0;box-shadow:none}\n"
       << ".menubar{height:auto}\n.menubar button{min-height:44px;min-width:44px;font-size:16px;padding:0 16px}\n"
-      << ".client{position:static;width:auto;height:auto;padding:8px 12px 12px;display:flex;flex-direction:column;"
-         "gap:6px}\n"
+      << ".client{position:static;width:auto;height:auto;padding:8px " << kColumnPaddingPixels << "px 12px;"
+      << "display:flex;flex-direction:column;gap:6px}\n"
       << ".group{display:flex;flex-direction:column;gap:4px}\n.group-results,.group-scale{margin-top:8px}\n"
       << ".c{position:static;width:auto;height:auto}\n"
       << ".label{white-space:pre-wrap;overflow-wrap:anywhere;text-align:left;line-height:1.3}\n"
@@ -120,6 +116,8 @@ std::string WindowCss() {
       << ".shape { background: rgb(" << form::kBarColour[0] << ", " << form::kBarColour[1] << ", "
       << form::kBarColour[2] << "); border-radius: calc(" << Px(form::kBattCapBarShape.rect.height) << "px / "
       << form::kBarCornerDivisor << "); }\n"
+      // After the bar's own colour, which it would otherwise keep in high contrast.
+      << "@media (forced-colors: active) { .shape { forced-color-adjust: none; background: CanvasText; } }\n"
       << ".lines line { stroke-width: " << form::kLinePixels << "px; }\n";
   // The stage is the container the two layouts choose by: its width leaves
   // out any scroll bar, so the window is only ever shown at its own size.

@@ -1,5 +1,6 @@
 // Starts Debian's own Chromium or Firefox under puppeteer-core; nothing is
-// downloaded. Each Chromium gets a fresh profile, so no state leaks between runs.
+// downloaded. Each Chromium gets a fresh profile, so no state leaks between
+// runs, unless a test names a profile folder of its own to launch with again.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -12,9 +13,9 @@ const kBrowsers = {
 
 const asRoot = process.getuid?.() === 0;
 
-export async function launch(name) {
+export async function launch(name, { profile: kept } = {}) {
   if (name === 'chromium') {
-    const profile = mkdtempSync(join(tmpdir(), 'kvg-chromium-'));
+    const profile = kept ?? mkdtempSync(join(tmpdir(), 'kvg-chromium-'));
     const browser = await puppeteer.launch({
       browser: 'chrome',
       executablePath: kBrowsers.chromium,
@@ -35,11 +36,12 @@ export async function launch(name) {
     });
     // The browser may still be writing its profile as it goes.
     browser.once('disconnected', () => {
+      if (kept) return;
       try {
         rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 });
       } catch {}
     });
     return browser;
   }
-  return puppeteer.launch({ browser: 'firefox', executablePath: kBrowsers.firefox, headless: true });
+  return puppeteer.launch({ browser: 'firefox', executablePath: kBrowsers.firefox, headless: true, userDataDir: kept });
 }

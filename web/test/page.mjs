@@ -10,9 +10,13 @@ export const pagePath = process.env.KVG_WEB_PAGE ?? 'build/web/index.html';
 export const pageUrl = pathToFileURL(pagePath).href;
 export const form = JSON.parse(readFileSync(process.env.KVG_FORM_JSON ?? 'build/web-form/form.json', 'utf8'));
 export const control = (name) => form.controls.find((c) => c.name === name);
+// How much text a box takes, from the one place it is written.
+export const kMaxTextLength = Number(
+  readFileSync(new URL('../../form/input_limits.h', import.meta.url), 'utf8').match(/kMaxTextLength = (\d+);/)[1],
+);
 export const px = (twips) => twips / form.twipsPerPixel;
 
-export const startBrowser = () => launch(browserName);
+export const startBrowser = (options) => launch(browserName, options);
 
 // A page opened from disk and ready for input; every address it asks for is
 // kept, so a test can prove it fetched nothing from elsewhere.

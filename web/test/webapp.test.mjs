@@ -16,6 +16,7 @@ import {
   closeBox,
   control,
   form,
+  kMaxTextLength,
   openPage,
   pagePath,
   pageUrl,
@@ -267,6 +268,61 @@ describe(`the page as a web application in ${browserName}`, () => {
     });
   }
 
+  // The links of a megabyte the browsers take: Firefox's refused rewrite of one
+  // stopped the page, and a value set from a link skipped its box's bound.
+  const kLongLinks = [
+    ['240,000 stock values of 300', 'current=100&capacity=1000&stock=' + '300,'.repeat(240000), 'PartsStockTxt'],
+    ['a stock list of 799,999 characters', 'current=100&capacity=1000&stock=' + '300,'.repeat(200000).slice(0, 799999), 'PartsStockTxt'],
+    ['a capacity of 40,000 characters', 'current=100&capacity=1000' + 'x'.repeat(39996), 'BattCapTxt'],
+  ];
+  for (const [name, fragment, box] of kLongLinks) {
+    test(`a link with ${name} is held to the box's bound, sized, and the page says so`, async () => {
+      const page = await openPage(browser, { url: `${pageUrl}#${fragment}` });
+      await page.waitForFunction(() => document.getElementById('ACRLbl').textContent.endsWith('999.99'));
+      await page.click('#mnuPartsItem');
+      await page.waitForFunction(() => document.getElementById('PartsPanel')?.hidden === false);
+      const [length, bound, caption, said, address] = await page.evaluate((name) => {
+        const box = document.getElementById(name);
+        return [box.value.length, box.maxLength, box.labels[0].textContent.replace(/:\s*$/, ''),
+          document.getElementById('linkStatus').textContent, location.href.length];
+      }, box);
+      assert.equal(bound, kMaxTextLength);
+      assert.equal(length, bound);
+      assert.ok(said.includes(caption) && said.includes(`first ${bound} characters`), said);
+      // The address Calculate wrote holds only what the boxes hold.
+      assert.ok(address < 10 * bound, `the address holds ${address} characters`);
+      assertNoPageErrors(page);
+      await page.close();
+    });
+  }
+
+  test('an address the browser will not rewrite is said on the page, and the figures still come', async () => {
+    const page = await openPage(browser);
+    await page.click('#mnuPartsItem');
+    await page.waitForFunction(() => document.getElementById('PartsPanel')?.hidden === false);
+    // Every box full, of a character written in nine: more than either browser keeps in an address.
+    await page.evaluate(() => {
+      const fill = (box, figure) => {
+        box.value = (figure + '\u20ac'.repeat(box.maxLength)).slice(0, box.maxLength);
+      };
+      fill(document.getElementById('ImaxTxt'), '100');
+      fill(document.getElementById('BattCapTxt'), '1000');
+      for (const box of document.querySelectorAll('#PartsPanel input')) fill(box, box.value);
+    });
+    const before = await page.evaluate(() => location.href);
+    await page.click('#Calc1Btn');
+    await page.waitForFunction(() => document.getElementById('ACRLbl').textContent.endsWith('999.99'));
+    const [said, after] = await page.evaluate(() => [document.getElementById('linkStatus').textContent, location.href]);
+    if (after === before) assert.match(said, /address could not be updated/);
+    else assert.ok(after.length > 2e6 && said === '', `the address took ${after.length} characters; the page says ${said}`);
+    // A Calculate the address takes again clears it.
+    await page.$$eval('#PartsPanel input', (boxes) => boxes.forEach((box) => (box.value = '')));
+    await calculate(page, '100', '1000');
+    await page.waitForFunction(() => document.getElementById('linkStatus').textContent === '');
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
   test('axe finds nothing at load, after a sizing and with a box open', async () => {
     for (const width of [800, 375]) {
       const page = await openPage(browser, { width });
@@ -419,12 +475,126 @@ describe(`the page as a web application in ${browserName}`, () => {
       const [w, h] = [png.readUInt32BE(16), png.readUInt32BE(20)];
       assert.equal(`${w}x${h}`, icon.sizes);
     }
+    // An id, and an icon a launcher may cut to its own shape.
+    assert.equal(manifest.id, './');
+    assert.deepEqual(manifest.icons.filter((icon) => icon.purpose === 'maskable').map((icon) => icon.sizes), ['512x512']);
+    if (chromium) {
+      const session = await page.createCDPSession();
+      assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    }
     assert.equal((await fetch(new URL('favicon.ico', server.url))).status, 200);
     assert.deepEqual(server.served.filter(([, status]) => status !== 200), []);
     await page.close();
   });
 
+  test('it describes itself, asks for the chart first, and picks each picture by the width it is shown at', async () => {
+    const page = await openPage(browser);
+    const [description, priority] = await page.evaluate(() => [
+      document.querySelector('meta[name="description"]')?.content ?? '',
+      document.getElementById('Image1').getAttribute('fetchpriority'),
+    ]);
+    assert.ok(description.length > 50 && description.length < 160, description);
+    assert.equal(priority, 'high');
+    await page.close();
+    // A phone at 1.75x shows the chart 351 px wide, 614 device pixels: the 1x file is enough.
+    for (const [width, scale, mobile, chart] of [[375, 1.75, true, 'chart.png'], [375, 3, true, 'chart@2x.png'], [1280, 1.75, false, 'chart@2x.png'], [1280, 1, false, 'chart.png']]) {
+      const shown = await openPage(browser, { width, scale, mobile });
+      await shown.waitForFunction(() => document.getElementById('Image1').complete);
+      const source = await shown.$eval('#Image1', (image) => image.currentSrc.split('/').pop());
+      assert.equal(source, chart, `at ${width} px and ${scale}x`);
+      await shown.close();
+    }
+  });
+
+  test('the policy also holds <base> and form submissions, and the message box still closes', async () => {
+    const page = await openPage(browser, { url: server.url });
+    const outcome = await page.evaluate(async () => {
+      const violations = [];
+      document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+      const before = document.baseURI;
+      const base = document.createElement('base');
+      base.href = 'https://elsewhere.invalid/';
+      document.head.prepend(base);
+      const moved = document.baseURI !== before;
+      base.remove();
+      const form = document.createElement('form');
+      form.action = 'other.html';
+      form.method = 'get';
+      document.body.append(form);
+      // Firefox also throws on the refused submission.
+      try {
+        form.submit();
+      } catch {}
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      return { moved, violations, at: location.pathname };
+    });
+    assert.equal(outcome.moved, false);
+    assert.ok(outcome.violations.includes('base-uri') && outcome.violations.includes('form-action'), outcome.violations.join());
+    assert.equal(outcome.at, '/');
+    await page.click('#mnuHelpItem');
+    await waitForBox(page);
+    await closeBox(page);
+    assert.ok(!server.served.some(([path]) => path === '/other.html'));
+    await page.close();
+  });
+
+  test('printed with the focus in a box, it shows no focus ring and no caret', async () => {
+    const page = await openPage(browser);
+    await calculate(page, '100', '1000');
+    await page.focus('#ImaxTxt');
+    const scratch = mkdtempSync(join(tmpdir(), 'kvg-print-'));
+    const picture = async (name) => {
+      const file = join(scratch, `${name}.pdf`);
+      writeFileSync(file, await page.pdf({ format: 'A4', printBackground: true }));
+      const run = spawnSync('pdftoppm', ['-png', '-r', '96', '-f', '1', '-l', '1', file, join(scratch, name)], { encoding: 'utf8' });
+      assert.equal(run.status, 0, run.stderr);
+      return readFileSync(join(scratch, `${name}-1.png`));
+    };
+    try {
+      const focused = await picture('focused');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'ImaxTxt');
+      await page.evaluate(() => document.activeElement.blur());
+      assert.ok(focused.equals(await picture('blurred')), 'the page prints the same with the focus in a box as without');
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+    await page.close();
+  });
+
   if (chromium) {
+    test('opens with no autofocus warning, and a box still gives its OK button the focus', async () => {
+      const page = await openPage(browser);
+      // The start focuses ImaxTxt; a candidate for autofocus beside it is blocked,
+      // with a warning whenever the script runs before the first frame.
+      assert.deepEqual(await page.$$eval('[autofocus]', (all) => all.map((el) => el.id)), []);
+      for (let load = 0; load < 5; ++load) {
+        await page.reload();
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      }
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      await page.click('#mnuHelpItem');
+      await waitForBox(page);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'messageOk');
+      await closeBox(page);
+      assert.deepEqual(page.kvg.console.filter(([, text]) => /autofocus/i.test(text)), []);
+      await page.close();
+    });
+
+    test('under forced colours the bar takes the system\'s text colour', async () => {
+      const page = await openPage(browser);
+      await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+      await calculate(page, '100', '1000');
+      const [bar, system] = await page.evaluate(() => {
+        const probe = document.createElement('div');
+        probe.className = 'offscreen';
+        probe.style.setProperty('color', 'CanvasText');
+        document.body.append(probe);
+        return [getComputedStyle(document.getElementById('BattCapBarShape')).backgroundColor, getComputedStyle(probe).color];
+      });
+      assert.equal(bar, system);
+      await page.close();
+    });
+
     test('under forced colours the bar and the arrow still show', async () => {
       const page = await openPage(browser);
       await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });

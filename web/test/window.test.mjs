@@ -13,6 +13,7 @@ import {
   closeBox,
   control,
   form,
+  kMaxTextLength,
   openPage,
   pagePath,
   px,
@@ -178,7 +179,7 @@ describe(`the window in ${browserName}`, () => {
     for (const [name, hidden, disabled] of states) assert.ok(hidden && disabled, `${name} is hidden and disabled`);
     assert.equal(await page.$eval('#SnsRtxt', (box) => box.readOnly), true);
     // The toolkit's bound on a text box, as the desktop window has it.
-    assert.deepEqual(await page.$$eval('#Form1 input', (boxes) => boxes.map((box) => box.maxLength)), [32767, 32767, 32767]);
+    assert.deepEqual(await page.$$eval('#Form1 input', (boxes) => boxes.map((box) => box.maxLength)), [kMaxTextLength, kMaxTextLength, kMaxTextLength]);
     assert.deepEqual(
       await page.$$eval('#PreSclrComb option', (items) => items.map((item) => item.text)),
       ['1', '2', '4', '8', '16', '32', '64', '128'],
