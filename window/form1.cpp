@@ -19,7 +19,7 @@
 #include "window/form_table.h"
 #include "window/pictures.h"
 #include "window/raw_picture.h"
-#include "window/taskbar.h"
+#include "window/window_manager.h"
 #include "window/twips.h"
 
 namespace kvg {
