@@ -10,7 +10,6 @@
 #include "sizing/chip.h"
 #include "window/filled_shape.h"
 #include "window/fonts.h"
-#include "window/form_text.h"
 #include "window/line_control.h"
 #include "window/picture_label.h"
 #include "window/pictures.h"
@@ -31,7 +30,7 @@ Qt::Alignment AlignmentOf(const form::Control& c) {
 }
 
 void Place(QWidget* control, const form::Control& c) {
-  control->setObjectName(FormText(c.name));
+  control->setObjectName(QString::fromUtf8(c.name));
   control->setGeometry(Pixels(c.rect));
   ApplyFont(control, c.font);
 }
@@ -43,7 +42,7 @@ QWidget* MakeLabel(QWidget* parent, const form::Control& c) {
   label->setAlignment(Qt::AlignTop | AlignmentOf(c));
   label->setWordWrap(false);
   label->setFocusPolicy(Qt::NoFocus);
-  label->setText(FormText(c.text));
+  label->setText(QString::fromUtf8(c.text));
   return label;
 }
 
@@ -57,7 +56,7 @@ QWidget* MakeTextBox(QWidget* parent, const form::Control& c) {
 }
 
 QWidget* MakeButton(QWidget* parent, const form::Control& c) {
-  auto* button = new QPushButton(FormText(c.text), parent);
+  auto* button = new QPushButton(QString::fromUtf8(c.text), parent);
   Place(button, c);
   button->setAutoDefault(false);
   button->setDefault(false);
@@ -68,33 +67,33 @@ QWidget* MakeList(QWidget* parent, const form::Control& c) {
   auto* list = new QComboBox(parent);
   Place(list, c);
   list->setEditable(false);
-  for (const chip::PreScalerStep& step : chip::kPreScalerLadder) list->addItem(FormText(step.text), 0);
+  for (const chip::PreScalerStep& step : chip::kPreScalerLadder) list->addItem(QString::fromUtf8(step.text), 0);
   // Adding the first item selects it; the list starts with none selected.
   list->setCurrentIndex(-1);
   return list;
 }
 
 QWidget* MakeFrame(QWidget* parent, const form::Control& c) {
-  auto* frame = new QGroupBox(FormText(c.text), parent);
+  auto* frame = new QGroupBox(QString::fromUtf8(c.text), parent);
   Place(frame, c);
   return frame;
 }
 
 QWidget* MakePicture(QWidget* parent, const form::Control& c) {
   auto* image = new PictureLabel(pictures::RawResource(c.picture), pictures::RawResource(c.picture2x), parent);
-  image->setObjectName(FormText(c.name));
+  image->setObjectName(QString::fromUtf8(c.name));
   image->setGeometry(Pixels(c.rect));
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->setScaledContents(false);
   image->setFocusPolicy(Qt::NoFocus);
-  image->setAccessibleName(FormText(c.accessibleName));
+  image->setAccessibleName(QString::fromUtf8(c.accessibleName));
   return image;
 }
 
 QWidget* MakeShape(QWidget* parent, const form::Control& c) {
   auto* bar = new FilledShape(c.rect, parent);
-  bar->setObjectName(FormText(c.name));
-  bar->setAccessibleName(FormText(c.accessibleName));
+  bar->setObjectName(QString::fromUtf8(c.name));
+  bar->setAccessibleName(QString::fromUtf8(c.accessibleName));
   return bar;
 }
 
@@ -132,9 +131,9 @@ QWidget* AddControl(QWidget* parent, const form::Control& control) {
 }
 
 LineControl* AddLine(QWidget* parent, const form::Line& line) {
-  LineControl* drawn = AddLine(parent, FormText(line.name), static_cast<float>(line.x1),
+  LineControl* drawn = AddLine(parent, QString::fromUtf8(line.name), static_cast<float>(line.x1),
                                static_cast<float>(line.y1), static_cast<float>(line.x2), static_cast<float>(line.y2));
-  drawn->setAccessibleName(FormText(line.accessibleName));
+  drawn->setAccessibleName(QString::fromUtf8(line.accessibleName));
   return drawn;
 }
 

@@ -21,7 +21,6 @@
 #include "window/announcer.h"
 #include "window/controls.h"
 #include "window/filled_shape.h"
-#include "window/form_text.h"
 #include "window/line_control.h"
 #include "window/pictures.h"
 #include "window/raw_picture.h"
@@ -40,7 +39,7 @@ QIcon WindowIcon() {
 }
 
 QString MemberName(std::string_view array, int index) {
-  return QStringLiteral("%1_%2").arg(FormText(array)).arg(index);
+  return QStringLiteral("%1_%2").arg(QString::fromUtf8(array)).arg(index);
 }
 
 }  // namespace
@@ -48,7 +47,7 @@ QString MemberName(std::string_view array, int index) {
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(FormText(form::kWindowTitle));
+  setWindowTitle(QString::fromUtf8(form::kWindowTitle));
   setWindowIcon(WindowIcon());
   // A title bar with a close button and nothing to resize, minimize or maximize.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -63,7 +62,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   // stacking and the order a screen reader walks stay as they have always been.
   for (std::size_t i = 0; i < form::kControls.size(); ++i) {
     const form::Control& control = *form::kControls[i];
-    QWidget* parentOf = control.frame.empty() ? client : findChild<QWidget*>(FormText(control.frame));
+    QWidget* parentOf = control.frame.empty() ? client : findChild<QWidget*>(QString::fromUtf8(control.frame));
     widgets_[i] = AddControl(parentOf, control);
     if (&control == &form::kLabel13) buildScaleLines(client);
     if (&control == &form::kLabel16) buildArrows(client);
@@ -85,7 +84,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   ActivateWhenFirstShown(this);
 
   // The load step.
-  PreSclrComb->setCurrentText(FormText(form::kPreScalerAtLoad));
+  PreSclrComb->setCurrentText(QString::fromUtf8(form::kPreScalerAtLoad));
 }
 
 Form1::~Form1() = default;
@@ -101,7 +100,7 @@ void Form1::buildArrows(QWidget* client) {
       const form::ArrowPart& arrow = form::kArrowParts[p];
       LineControl* line = AddLine(client, MemberName(arrow.array, slot), x, form::kArrowTipY, x + arrow.dx, arrow.y);
       line->setAccessibleName(ArrowName(slot));
-      line->setAccessibleDescription(FormText(arrow.role));
+      line->setAccessibleDescription(QString::fromUtf8(arrow.role));
       return line;
     };
     Line2[slot] = part(0);
@@ -121,8 +120,8 @@ void Form1::buildMenus() {
       {&form::kMnuPartsItem, &Form1::showParts},
   };
   for (const auto& [item, command] : items) {
-    QAction* action = menuBar()->addAction(FormText(item->caption));
-    action->setObjectName(FormText(item->name));
+    QAction* action = menuBar()->addAction(QString::fromUtf8(item->caption));
+    action->setObjectName(QString::fromUtf8(item->name));
     connect(action, &QAction::triggered, this, command);
   }
   connect(static_cast<QPushButton*>(widgetOf(form::kCalc1Btn)), &QPushButton::clicked, this, &Form1::calculateIdeal);
@@ -152,12 +151,12 @@ void Form1::buildAccessibility() {
   for (const form::Control* control : form::kControls) {
     QWidget* widget = widgetOf(*control);
     if (control->kind == form::Kind::TextBox && !control->accessibleName.empty())
-      widget->setAccessibleName(FormText(control->accessibleName));
+      widget->setAccessibleName(QString::fromUtf8(control->accessibleName));
     if (!control->buddy.empty())
-      static_cast<QLabel*>(widget)->setBuddy(findChild<QWidget*>(FormText(control->buddy)));
+      static_cast<QLabel*>(widget)->setBuddy(findChild<QWidget*>(QString::fromUtf8(control->buddy)));
     // The result labels read their figures; a notice says the new ones after each command.
     if (control->result) announcer_->Track(static_cast<QLabel*>(widget));
-    if (!control->description.empty()) widget->setAccessibleDescription(FormText(control->description));
+    if (!control->description.empty()) widget->setAccessibleDescription(QString::fromUtf8(control->description));
   }
   // Until a command places the markers, the arrow as laid out is no result.
   widgetOf(form::kImage1)->setAccessibleDescription(NoPrescalerChosenYet());

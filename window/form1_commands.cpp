@@ -13,7 +13,6 @@
 #include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
-#include "window/form_text.h"
 #include "window/line_control.h"
 #include "window/message_box.h"
 #include "window/message_texts.h"
@@ -38,16 +37,16 @@ void Form1::draw(const form::CommandRecord& record) {
   if (record.markerSlot >= 0) showMarker(record.markerSlot);
   if (record.barWidthTwips) {
     BattCapBarShape->SetWidth(*record.barWidthTwips);
-    BattCapBarShape->Describe(*record.sharePercent, FormText(record.barValue),
-                              FormText(record.barDescription));
+    BattCapBarShape->Describe(*record.sharePercent, QString::fromUtf8(record.barValue),
+                              QString::fromUtf8(record.barDescription));
   }
-  widgetOf(form::kImage1)->setAccessibleDescription(FormText(record.chartDescription));
+  widgetOf(form::kImage1)->setAccessibleDescription(QString::fromUtf8(record.chartDescription));
   if (record.trouble != form::Trouble::None) warn(record.failure);
 
   QList<Announcer::Part> spoken;
   for (const form::Spoken part : record.spoken) {
     QWidget* shown = part.write == form::Spoken::kBar ? BattCapBarShape : widgetOf(*record.writes[part.write].control);
-    spoken.append({shown, FormText(record.TextOf(part))});
+    spoken.append({shown, QString::fromUtf8(record.TextOf(part))});
   }
   announcer_->Announce(spoken);
 }

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "form/input_limits.h"
-#include "window/form_text.h"
 
 namespace kvg {
 namespace {
@@ -26,6 +25,7 @@ namespace {
 namespace parts = form::parts;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString FormText(std::string_view text) { return QString::fromUtf8(text); }
 
 // A message that word-wraps, can be selected and reads as it is shown.
 QLabel* AddMessage(QWidget* parent, std::string_view name) {
