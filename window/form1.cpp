@@ -62,8 +62,8 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   // stacking and the order a screen reader walks stay as they have always been.
   for (std::size_t i = 0; i < form::kControls.size(); ++i) {
     const form::Control& control = *form::kControls[i];
-    QWidget* parentOf = control.frame.empty() ? client : findChild<QWidget*>(QString::fromUtf8(control.frame));
-    widgets_[i] = AddControl(parentOf, control);
+    QWidget* container = control.frame.empty() ? client : findChild<QWidget*>(QString::fromUtf8(control.frame));
+    widgets_[i] = AddControl(container, control);
     if (&control == &form::kLabel13) buildScaleLines(client);
     if (&control == &form::kLabel16) buildArrows(client);
   }
