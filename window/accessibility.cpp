@@ -5,7 +5,6 @@
 
 #include "form/descriptions.h"
 #include "window/announcer.h"
-#include "window/form_text.h"
 #include "window/filled_shape.h"
 #include "window/line_control.h"
 
@@ -44,7 +43,7 @@ void InstallAccessibleInterfaces() {
 
 QString ArrowName(int markerSlot) { return QString::fromStdString(form::ArrowName(markerSlot)); }
 
-QString NoPrescalerChosenYet() { return FormText(form::kNoPrescalerYet); }
-QString NoBatterySizedYet() { return FormText(form::kNoBatteryYet); }
+QString NoPrescalerChosenYet() { return QString::fromUtf8(form::kNoPrescalerYet); }
+QString NoBatterySizedYet() { return QString::fromUtf8(form::kNoBatteryYet); }
 
 }  // namespace kvg

@@ -1,34 +1,29 @@
-// Makes the window's standard controls, each named, placed in twips and
-// given its font, so the builders read like the layout tables.
+// Makes the window's controls from the shared layout table, each named,
+// placed in twips, given its font and its start state, so the Qt window and
+// the web page cannot disagree on a place, a caption or a font.
 #pragma once
 
 #include <QString>
 
-#include "window/fonts.h"
-#include "window/twips.h"
+#include "form/layout.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace kvg {
 
 class LineControl;
 
-// A plain-text caption drawn from the top of its rectangle; it never
-// resizes itself.
-QLabel* AddLabel(QWidget* parent, const char* name, const form::Rect& rect, const QString& caption,
-                 Qt::Alignment horizontal, form::Font font);
+// The control a table entry describes, by its kind:
+//   Label    a plain-text caption drawn from the top of its rectangle that never resizes itself;
+//   TextBox  a single-line box, empty, that takes at most input::kMaxTextLength characters;
+//   Button   a button that Enter in a text box never presses;
+//   List     the prescaler ladder, with no step selected;
+//   Frame    a group box, for the controls that name it as their frame;
+//   Picture  a picture at its natural size, sharp at any scale;
+//   Shape    the capacity bar.
+QWidget* AddControl(QWidget* parent, const form::Control& control);
 
-// A single-line box, empty, that takes at most input::kMaxTextLength characters.
-QLineEdit* AddTextBox(QWidget* parent, const char* name, const form::Rect& rect, Qt::Alignment horizontal,
-                      form::Font font);
-
-// A button that Enter in a text box never presses.
-QPushButton* AddButton(QWidget* parent, const char* name, const form::Rect& rect, const QString& caption,
-                       form::Font font);
-
+LineControl* AddLine(QWidget* parent, const form::Line& line);
 LineControl* AddLine(QWidget* parent, const QString& name, float x1, float y1, float x2, float y2);
 
 }  // namespace kvg

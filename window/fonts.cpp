@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "form/layout.h"
-#include "window/form_text.h"
 
 namespace kvg {
 namespace {
@@ -24,7 +23,7 @@ const QStringList& FamiliesToAskFor() {
 QStringList NamedFontFamilies() {
   QStringList families;
   for (const std::string_view family : form::kNamedFontFamilies)
-    families << FormText(family);
+    families << QString::fromUtf8(family);
   return families;
 }
 

@@ -1,9 +1,10 @@
-// The window itself: its frame, menu bar, tab order and load step.
+// The window itself: its frame, its controls built from the layout table, the
+// drawn lines, the menu bar, the tab order, what a screen reader hears of it,
+// and the load step.
 #include "window/form1.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -12,15 +13,19 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "form/layout.h"
 #include "window/accessibility.h"
-#include "window/form_table.h"
+#include "window/announcer.h"
+#include "window/controls.h"
+#include "window/filled_shape.h"
+#include "window/line_control.h"
 #include "window/pictures.h"
 #include "window/raw_picture.h"
-#include "window/taskbar.h"
 #include "window/twips.h"
+#include "window/window_manager.h"
 
 namespace kvg {
 namespace {
@@ -33,12 +38,16 @@ QIcon WindowIcon() {
   return icon;
 }
 
+QString MemberName(std::string_view array, int index) {
+  return QStringLiteral("%1_%2").arg(QString::fromUtf8(array)).arg(index);
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(FormText(form::kWindowTitle));
+  setWindowTitle(QString::fromUtf8(form::kWindowTitle));
   setWindowIcon(WindowIcon());
   // A title bar with a close button and nothing to resize, minimize or maximize.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -48,14 +57,22 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   client->setFixedSize(Pixels(form::kClientWidth), Pixels(form::kClientHeight));
   setCentralWidget(client);
 
-  buildInputs(client);
-  buildResults(client);
-  buildScale(client);
-  buildPictures(client);
-  buildArrows(client);
-  buildHiddenColumn(client);
-  buildEquationsFrame(client);
-  indexControls();
+  // In the table's drawing order. The drawn lines keep their place in it, the
+  // scale's after its figures and the arrows after the version label, so the
+  // stacking and the order a screen reader walks stay as they have always been.
+  for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+    const form::Control& control = *form::kControls[i];
+    QWidget* container = control.frame.empty() ? client : findChild<QWidget*>(QString::fromUtf8(control.frame));
+    widgets_[i] = AddControl(container, control);
+    if (&control == &form::kLabel13) buildScaleLines(client);
+    if (&control == &form::kLabel16) buildArrows(client);
+  }
+  ImaxTxt = static_cast<QLineEdit*>(widgetOf(form::kImaxTxt));
+  BattCapTxt = static_cast<QLineEdit*>(widgetOf(form::kBattCapTxt));
+  SnsRtxt = static_cast<QLineEdit*>(widgetOf(form::kSnsRtxt));
+  PreSclrComb = static_cast<QComboBox*>(widgetOf(form::kPreSclrComb));
+  BattCapBarShape = static_cast<FilledShape*>(widgetOf(form::kBattCapBarShape));
+
   buildMenus();
   buildTabOrder();
   buildAccessibility();
@@ -66,25 +83,50 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   KeepFromMaximizing(this);
   ActivateWhenFirstShown(this);
 
-  Form_Load();
+  // The load step.
+  PreSclrComb->setCurrentText(QString::fromUtf8(form::kPreScalerAtLoad));
 }
 
 Form1::~Form1() = default;
 
+void Form1::buildScaleLines(QWidget* client) {
+  for (const form::Line* line : form::kScaleLines) AddLine(client, *line);
+}
+
+void Form1::buildArrows(QWidget* client) {
+  for (int slot = 0; slot < chip::kMarkerSlots; ++slot) {
+    const auto x = static_cast<float>(form::kMarkerX[slot]);
+    const auto part = [&](std::size_t p) {
+      const form::ArrowPart& arrow = form::kArrowParts[p];
+      LineControl* line = AddLine(client, MemberName(arrow.array, slot), x, form::kArrowTipY, x + arrow.dx, arrow.y);
+      line->setAccessibleName(ArrowName(slot));
+      line->setAccessibleDescription(QString::fromUtf8(arrow.role));
+      return line;
+    };
+    Line2[slot] = part(0);
+    Line3[slot] = part(1);
+    Line4[slot] = part(2);
+    const bool shown = slot == form::kMarkerShownAtStart;
+    Line2[slot]->setVisible(shown);
+    Line3[slot]->setVisible(shown);
+    Line4[slot]->setVisible(shown);
+  }
+}
+
 void Form1::buildMenus() {
-  const auto add = [this](const form::MenuItem& item) {
-    QAction* action = menuBar()->addAction(FormText(item.caption));
-    action->setObjectName(FormText(item.name));
-    return action;
+  const std::pair<const form::MenuItem*, void (Form1::*)()> items[] = {
+      {&form::kMnuEquationsItem, &Form1::showEquations},
+      {&form::kMnuHelpItem, &Form1::showHelp},
+      {&form::kMnuPartsItem, &Form1::showParts},
   };
-  mnuEquationsItem = add(form::kMnuEquationsItem);
-  mnuHelpItem = add(form::kMnuHelpItem);
-  mnuPartsItem = add(form::kMnuPartsItem);
-  connect(mnuEquationsItem, &QAction::triggered, this, &Form1::mnuEquationsItem_Click);
-  connect(mnuHelpItem, &QAction::triggered, this, &Form1::mnuHelpItem_Click);
-  connect(mnuPartsItem, &QAction::triggered, this, &Form1::mnuPartsItem_Click);
-  connect(Calc1Btn, &QPushButton::clicked, this, &Form1::Calc1Btn_Click);
-  connect(Calc2Btn, &QPushButton::clicked, this, &Form1::Calc2Btn_Click);
+  for (const auto& [item, command] : items) {
+    QAction* action = menuBar()->addAction(QString::fromUtf8(item->caption));
+    action->setObjectName(QString::fromUtf8(item->name));
+    connect(action, &QAction::triggered, this, command);
+  }
+  connect(static_cast<QPushButton*>(widgetOf(form::kCalc1Btn)), &QPushButton::clicked, this, &Form1::calculateIdeal);
+  connect(static_cast<QPushButton*>(widgetOf(form::kCalc2Btn)), &QPushButton::clicked, this,
+          &Form1::calculateAdjusted);
 }
 
 void Form1::buildTabOrder() {
@@ -102,28 +144,27 @@ void Form1::buildTabOrder() {
   }
 }
 
-void Form1::indexControls() {
-  QWidget* client = centralWidget();
-  for (std::size_t i = 0; i < form::kControls.size(); ++i) {
-    const form::Control& control = *form::kControls[i];
-    QWidget* widget = findChild<QWidget*>(FormText(control.name));
-    // A caption, box or button the builders do not know yet still takes its
-    // place from the table, in front of the rest.
-    if (!widget) {
-      QWidget* parent = control.frame.empty() ? client : findChild<QWidget*>(FormText(control.frame));
-      if (control.kind == form::Kind::Label) widget = AddLabel(parent, control);
-      if (control.kind == form::Kind::TextBox) widget = AddTextBox(parent, control);
-      if (control.kind == form::Kind::Button) widget = AddButton(parent, control);
-    }
-    widgets_[i] = widget;
+// Names for the controls that show no text of their own, and what the chart
+// and the bar show.
+void Form1::buildAccessibility() {
+  announcer_ = new Announcer(centralWidget());
+  for (const form::Control* control : form::kControls) {
+    QWidget* widget = widgetOf(*control);
+    if (control->kind == form::Kind::TextBox && !control->accessibleName.empty())
+      widget->setAccessibleName(QString::fromUtf8(control->accessibleName));
+    if (!control->buddy.empty())
+      static_cast<QLabel*>(widget)->setBuddy(findChild<QWidget*>(QString::fromUtf8(control->buddy)));
+    // The result labels read their figures; a notice says the new ones after each command.
+    if (control->result) announcer_->Track(static_cast<QLabel*>(widget));
+    if (!control->description.empty()) widget->setAccessibleDescription(QString::fromUtf8(control->description));
   }
+  // Until a command places the markers, the arrow as laid out is no result.
+  widgetOf(form::kImage1)->setAccessibleDescription(NoPrescalerChosenYet());
 }
 
 QWidget* Form1::widgetOf(const form::Control& control) const {
   const auto entry = std::ranges::find(form::kControls, &control);
   return entry == form::kControls.end() ? nullptr : widgets_[static_cast<std::size_t>(entry - form::kControls.begin())];
 }
-
-void Form1::Form_Load() { PreSclrComb->setCurrentText(FormText(form::kPreScalerAtLoad)); }
 
 }  // namespace kvg

@@ -4,12 +4,11 @@
 #include <QString>
 
 #include "form/box_texts.h"
-#include "window/form_text.h"
 
 namespace kvg {
 
-inline const QString kEquationsTitle = FormText(form::kEquationsTitle);
-inline const QString kHelpTitle = FormText(form::kHelpTitle);
+inline const QString kEquationsTitle = QString::fromUtf8(form::kEquationsTitle);
+inline const QString kHelpTitle = QString::fromUtf8(form::kHelpTitle);
 
 QString EquationsText();
 QString HelpText();

@@ -19,7 +19,6 @@
 
 #include "form/hidden_inputs.h"
 #include "form/input_limits.h"
-#include "window/form_text.h"
 
 namespace kvg {
 namespace {
@@ -27,6 +26,7 @@ namespace {
 namespace parts = form::parts;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString FormText(std::string_view text) { return QString::fromUtf8(text); }
 
 // A message that word-wraps, can be selected and reads as it is shown.
 QLabel* AddMessage(QWidget* parent, std::string_view name) {

@@ -7,16 +7,17 @@
 #include <string_view>
 
 #include "form/layout.h"
-#include "window/form_text.h"
 
 namespace kvg::pictures {
 
-inline QString Resource(std::string_view file) { return QStringLiteral(":/kvgcalc/") + FormText(file); }
+inline QString Resource(std::string_view file) {
+  return QStringLiteral(":/kvgcalc/") + QString::fromUtf8(file);
+}
 
 // The raw pixels the build makes of a PNG: chart.png -> raw/chart.pixels.
 inline QString RawResource(std::string_view png) {
   if (png.ends_with(".png")) png.remove_suffix(4);
-  return Resource("raw/") + FormText(png) + QStringLiteral(".pixels");
+  return Resource("raw/") + QString::fromUtf8(png) + QStringLiteral(".pixels");
 }
 
 inline const QString kChart = Resource(form::kImage1.picture);

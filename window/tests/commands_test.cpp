@@ -23,7 +23,6 @@
 #include "sizing/number_text.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
-#include "window/form_text.h"
 #include "window/message_box.h"
 #include "window/message_texts.h"
 #include "window/tests/layout_facts.h"
@@ -148,8 +147,9 @@ class CommandsTest : public FormFixture {
     for (const chart::Row& r : chart::kRows) {
       if (!r.bar) continue;
       QTest::newRow(std::string(r.name).c_str())
-          << FormText(r.current) << FormText(r.capacity) << FormText(r.senseResistor) << FormText(r.idealPreScaler)
-          << FormText(r.preScaler) << r.slot << FormText(r.chargeLsb) << FormText(r.fullScaleAcr) << *r.bar;
+          << QString::fromUtf8(r.current) << QString::fromUtf8(r.capacity) << QString::fromUtf8(r.senseResistor)
+          << QString::fromUtf8(r.idealPreScaler) << QString::fromUtf8(r.preScaler) << r.slot
+          << QString::fromUtf8(r.chargeLsb) << QString::fromUtf8(r.fullScaleAcr) << *r.bar;
     }
   }
   void calculateWritesEveryFigure() {

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "window/desktop_settings.h"
-#include "window/taskbar.h"
+#include "window/window_manager.h"
 
 namespace kvg {
 

@@ -1,4 +1,4 @@
-#include "window/taskbar.h"
+#include "window/window_manager.h"
 
 #include <QEvent>
 #include <QGuiApplication>
