@@ -7,8 +7,10 @@
 //   Heading(kColumns[4], " ") is "Max Current (mA)"; with "\n" the unit
 //   stands on a line of its own; Heading(kColumns[0], " ") is "Series".
 //   BudgetLine(kAccuracyColumns[2], "0.225") is "Drift (%): 0.225".
-//   TabSeparated(table): the headings, then one line a row, the cells split
-//   by tabs and each line ended by "\n", as a spreadsheet pastes it.
+//   TabSeparated(table): the context (the inputs, the ideal, the
+//   recommendation and the default budget, a caption and its text a line),
+//   a blank line, the headings, then one line a row, the cells split by tabs
+//   and each line ended by "\n", as a spreadsheet pastes it.
 //   RequestFrom("100", "1000", {"", "1", "50", "-20", "60", ""}, {}) is
 //   SizeParts' request for 100 mA and 1000 mAh with every default.
 #pragma once
@@ -92,7 +94,8 @@ inline constexpr std::string_view kNothingToSize =
     "Enter the maximum current and the battery capacity in the calculator window.";
 
 // Cells in words rather than figures.
-inline constexpr std::array<std::string_view, 4> kWordColumns = {"Series", "Side", "Fits", "Breaks"};
+inline constexpr std::array<std::string_view, 6> kWordColumns = {"Series", "Side", "Part", "Recommended", "Fits",
+                                                                 "Breaks"};
 constexpr bool IsWordColumn(std::string_view key) {
   for (const std::string_view word : kWordColumns)
     if (word == key) return true;

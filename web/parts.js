@@ -46,6 +46,7 @@ function inputField(input) {
 
 function header(column) {
   const cell = element('th', { scope: 'col' }, column.caption);
+  cell.dataset.column = column.key;
   if (column.unit !== '') cell.append(' ', element('span', { className: 'parts-unit' }, `(${column.unit})`));
   return cell;
 }
@@ -74,6 +75,8 @@ function build() {
   }));
   const ideal = element('span');
   ideal.dataset.field = 'IdealResistor';
+  const recommended = element('span');
+  recommended.dataset.field = 'Recommendation';
   const section = element('section', { id: kPanel, className: 'parts', hidden: true },
     element('div', { className: 'parts-head' }, heading, close),
     inputs,
@@ -82,6 +85,7 @@ function build() {
     element('p', { id: kFailure, className: 'parts-failure' }),
     scroller,
     element('ul', { className: 'parts-notes' }),
+    element('p', { className: 'parts-recommendation', hidden: true }, layout.recommendationCaption, recommended),
     element('p', { className: 'parts-help' }, layout.breaksHelp),
     element('section', { className: 'parts-accuracy' },
       element('h3', { id: 'PartsAccuracyHeading' }, layout.accuracyCaption), budget,
@@ -110,17 +114,29 @@ const show = (selector, shown) => {
 // of an earlier one standing.
 function render(table) {
   const root = panel();
+  const faults = table.faults ?? [];
+  // A failure and each input at fault are said as the window says them, one to a line.
+  const message = [table.failure, ...faults.map(([, text]) => text)].filter((text) => text).join('\n');
   show('.parts-ideal', table.sized);
   show('.parts-scroll', table.sized && table.rows.length > 0);
   show('.parts-accuracy', table.sized);
   show('.parts-waiting', !table.sized && table.failure === '');
-  show('.parts-failure', table.failure !== '');
-  root.querySelector('.parts-failure').textContent = table.failure;
+  show('.parts-failure', message !== '');
+  root.querySelector('.parts-failure').textContent = message;
+  const atFault = new Set([table.failureInput, ...faults.map(([key]) => key)]);
+  for (const box of root.querySelectorAll('.parts-textbox')) {
+    if (atFault.has(box.dataset.key)) box.setAttribute('aria-invalid', 'true');
+    else box.removeAttribute('aria-invalid');
+  }
+  const recommendation = root.querySelector('[data-field="Recommendation"]');
+  recommendation.textContent = table.recommendation ?? '';
+  show('.parts-recommendation', table.sized && (table.recommendation ?? '') !== '');
   root.querySelector('[data-field="IdealResistor"]').textContent = table.idealResistor;
   root.querySelector('#PartsTable tbody').replaceChildren(...table.rows.map((row) => {
     const line = element('tr');
     line.dataset.series = row.series;
     line.dataset.side = row.side;
+    if (row.part) line.dataset.part = row.part;
     for (const [key, text] of row.cells) {
       // A row is named by its series and side together: "E24 below".
       const cell = element(kRowHeads.includes(key) ? 'th' : 'td', {}, text);
@@ -129,7 +145,8 @@ function render(table) {
       if (/^-?\d/.test(text)) cell.className = 'parts-number';
       line.append(cell);
     }
-    if (row.cells.some(([key, text]) => key === 'Fits' && text === 'no')) line.className = 'parts-breaks';
+    if (row.fits === 'no') line.className = 'parts-breaks';
+    if (row.recommended) line.className = 'parts-recommended';
     return line;
   }));
   for (const [key, text] of table.accuracy) root.querySelector(`.parts-budget [data-field="${key}"]`).textContent = text;

@@ -185,15 +185,18 @@ void PartsWindow::Size() {
   const int chosen = PartsSeriesComb->currentIndex();
   const std::optional<Series> only =
       chosen > 0 ? std::optional(kAllSeries[static_cast<std::size_t>(chosen - 1)]) : std::nullopt;
-  Draw(parts::TabulateParts(SizeParts(parts::RequestFrom(current, capacity, views, only))));
+  const PartsRequest request = parts::RequestFrom(current, capacity, views, only);
+  Draw(parts::TabulateParts(SizeParts(request), request));
 }
 
 void PartsWindow::Draw(const parts::PartsTable& table) {
   PartsIdealLbl->setText(FormText(parts::kIdealResistorCaption) +
                          (table.sized ? Text(table.idealResistor) : FormText(parts::kNone)));
-  const QString failure = table.sized ? QString()
-                          : table.failure.empty() ? FormText(parts::kNothingToSize)
-                                                  : Text(table.failure);
+  QString failure = table.sized ? QString()
+                    : table.failure.empty() ? FormText(parts::kNothingToSize)
+                                            : Text(table.failure);
+  // An input at fault blanks only some figures: the rest stay, with its message.
+  for (const parts::Fault& fault : table.faults) failure += (failure.isEmpty() ? "" : "\n") + Text(fault.message);
   PartsFailureLbl->setText(failure);
   PartsFailureLbl->setVisible(!failure.isEmpty());
 

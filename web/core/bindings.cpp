@@ -38,7 +38,7 @@ EMSCRIPTEN_KEEPALIVE const char* kvg_size_parts(const char* const* texts, const 
                             .Tolerance = at(4), .Tcr = at(5), .Tmin = at(6), .Tmax = at(7)};
   if (!at(8).empty()) request.OnlySeries = kvg::SeriesNamed(at(8));
   static std::string json;
-  kvg::WritePartsJson(kvg::form::parts::TabulateParts(kvg::SizeParts(request)), json);
+  kvg::WritePartsJson(kvg::form::parts::TabulateParts(kvg::SizeParts(request), request), json);
   return json.c_str();
 }
 

@@ -1,6 +1,7 @@
 // The Parts window: opened from the third menu item, it shows the Parts
 // table for the calculator's inputs and its own, and leaves the calculator
 // as it was.
+#include <algorithm>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -51,7 +52,8 @@ parts::PartsTable Expected(const QString& current, const QString& capacity, cons
   const std::string c = capacity.toStdString();
   const std::optional<Series> only =
       typed.series ? std::optional(kAllSeries[static_cast<std::size_t>(typed.series - 1)]) : std::nullopt;
-  return parts::TabulateParts(SizeParts(parts::RequestFrom(i, c, views, only)));
+  const PartsRequest request = parts::RequestFrom(i, c, views, only);
+  return parts::TabulateParts(SizeParts(request), request);
 }
 
 // All a table says, as one text.
@@ -126,9 +128,12 @@ class PartsWindowTest : public FormFixture {
     for (const std::string& note : expected.notes) notes << QString::fromStdString(note);
     QCOMPARE(part<QLabel>(parts::kNotesName)->text(), notes.join('\n'));
     auto* failure = part<QLabel>(parts::kFailureName);
-    const QString why = expected.sized           ? QString()
-                        : expected.failure.empty() ? Text(parts::kNothingToSize)
-                                                   : QString::fromStdString(expected.failure);
+    QString why = expected.sized           ? QString()
+                  : expected.failure.empty() ? Text(parts::kNothingToSize)
+                                             : QString::fromStdString(expected.failure);
+    for (const parts::Fault& fault : expected.faults) {
+      why += (why.isEmpty() ? "" : "\n") + QString::fromStdString(fault.message);
+    }
     QCOMPARE(failure->text(), why);
     QCOMPARE(failure->isHidden(), why.isEmpty());
     QCOMPARE(boxes.size(), 0);
@@ -234,12 +239,16 @@ void PartsWindowTest::headingsAreTheColumnsWithTheirUnits() {
   openParts();
   QStringList headings;
   for (int c = 0; c < table()->columnCount(); ++c) headings << table()->horizontalHeaderItem(c)->text();
-  QCOMPARE(headings.size(), 15);
+  QCOMPARE(headings.size(), 25);
   QCOMPARE(headings[0], QStringLiteral("Series"));
-  QCOMPARE(headings[2], QStringLiteral("Resistor\n(mOhm)"));
-  QCOMPARE(headings[3], QStringLiteral("M"));
-  QCOMPARE(headings[6], QStringLiteral("Full Scale ACR\n(mAh)"));
-  QCOMPARE(headings[14], QStringLiteral("Breaks"));
+  QCOMPARE(headings[2], QStringLiteral("Part"));
+  QCOMPARE(headings[3], QStringLiteral("Resistor\n(mOhm)"));
+  QCOMPARE(headings[4], QStringLiteral("M"));
+  QCOMPARE(headings[7], QStringLiteral("Full Scale ACR\n(mAh)"));
+  QCOMPARE(headings[10], QStringLiteral("Current Margin\n(%)"));
+  QCOMPARE(headings[19], QStringLiteral("Worst Case\n(%)"));
+  QCOMPARE(headings[22], QStringLiteral("Recommended"));
+  QCOMPARE(headings[24], QStringLiteral("Breaks"));
   QVERIFY(table()->horizontalHeader()->isVisible() || !parts()->isVisible());
 }
 
@@ -321,8 +330,9 @@ void PartsWindowTest::badInputsAreExplainedInTheWindow_data() {
   QTest::newRow("the range upside down") << int(parts::kTmin) << "70"
                                          << "The lowest temperature, 70 C, is above the highest, 60 C. Enter the "
                                             "range from its lowest to its highest.";
-  QTest::newRow("a stock value that is no number") << int(parts::kStock) << "250,x"
-                                                   << "A stock value of \"x\" mOhm is not a number. Enter a number.";
+  QTest::newRow("a stock value too large for its power") << int(parts::kStock) << "1e306"
+                                                        << "A stock value of 1E+306 mOhm is too large to give the "
+                                                           "power in it at 100 mA. Enter a smaller value.";
   QTest::newRow("a peak too large for its power") << int(parts::kPeak) << "1e200"
                                                   << "A peak current of 1e200 mA is too large to give the power in "
                                                      "its resistor. Enter a smaller peak current.";
@@ -340,7 +350,13 @@ void PartsWindowTest::badInputsAreExplainedInTheWindow() {
   openParts();
   typeInParts(static_cast<std::size_t>(input), text);
   QCOMPARE(part<QLabel>(parts::kFailureName)->text(), explanation);
-  QCOMPARE(table()->rowCount(), 0);
+  // Only what hangs on the input is blanked: every series row stays, without a verdict unless the stock was at fault.
+  QCOMPARE(table()->rowCount(), 8);
+  const int fits = static_cast<int>(std::find_if(parts::kColumns.begin(), parts::kColumns.end(),
+                                                 [](const parts::Column& c) { return c.key == "Fits"; }) -
+                                    parts::kColumns.begin());
+  QCOMPARE(table()->item(0, 3)->text(), QStringLiteral("270"));
+  QCOMPARE(table()->item(0, fits)->text(), input == int(parts::kStock) ? QStringLiteral("yes") : QStringLiteral("-"));
   Typed typed = Defaults();
   typed.texts[static_cast<std::size_t>(input)] = text;
   expectShows(Expected(QStringLiteral("100"), QStringLiteral("1000"), typed));
@@ -389,13 +405,22 @@ void PartsWindowTest::copiesTheTableAsTabSeparatedText() {
   }
   const QString copied = QGuiApplication::clipboard()->text();
   QCOMPARE(copied, QString::fromStdString(parts::TabSeparated(Expected("100", "1000", Defaults()))));
-  const QStringList lines = copied.split('\n');
+  // The context first: the inputs, the ideal, the recommendation and the budget, a caption and its text a line.
+  const QStringList context = copied.section(QStringLiteral("\n\n"), 0, 0).split('\n');
+  QCOMPARE(context.size(), 17);
+  QCOMPARE(context[0], QStringLiteral("Maximum Current (mA)\t100"));
+  QCOMPARE(context[1], QStringLiteral("Battery Capacity (mAh)\t1000"));
+  QCOMPARE(context[8], QStringLiteral("Ideal Sense Resistor (mOhm)\t278.53"));
+  QVERIFY(context[10].startsWith(QStringLiteral("Recommendation\tBuy E24 270 mOhm at M = 128")));
+  QCOMPARE(context[16], QStringLiteral("Charge Error (mAh)\t12.25"));
+  const QStringList lines = copied.section(QStringLiteral("\n\n"), 1).split('\n');
   QCOMPARE(lines.size(), 10);  // the headings, eight rows and the end of the last line
   QCOMPARE(lines[0].split('\t').first(), QStringLiteral("Series"));
-  QCOMPARE(lines[0].split('\t')[2], QStringLiteral("Resistor (mOhm)"));
-  QCOMPARE(lines[1].split('\t'), QStringList({"E24", "below", "270", "128", "185.19", "15.741", "1031.59", "96.94",
-                                               "-3.06", "2.7", "2.7", "27", "0.05", "yes", "-"}));
-  QCOMPARE(lines[2].split('\t').last(), QStringLiteral("register too small"));
+  QCOMPARE(lines[0].split('\t')[3], QStringLiteral("Resistor (mOhm)"));
+  QCOMPARE(lines[1].split('\t'), QStringList({"E24", "below", "-", "270", "128", "185.19", "15.741", "1031.59",
+                                               "96.94", "-3.06", "85.19", "3.16", "2.7", "2.7", "27", "0.05", "1",
+                                               "50", "0.225", "1.225", "1.025", "12.25", "yes", "yes", "-"}));
+  QCOMPARE(lines[2].split('\t').last(), QStringLiteral("register margin -7.16 % (1.225 % needed)"));
 }
 
 void PartsWindowTest::everyControlIsNamedForAScreenReader() {

@@ -193,7 +193,7 @@ Json PartsCase(Generator& generator) {
   if (!texts[8].empty()) request.OnlySeries = SeriesNamed(texts[8]);
   // The page's own writer, read back by a JSON library: what the page parses.
   std::string table;
-  WritePartsJson(form::parts::TabulateParts(SizeParts(request)), table);
+  WritePartsJson(form::parts::TabulateParts(SizeParts(request), request), table);
   return {{"kind", "parts"}, {"texts", texts}, {"table", Json::parse(table)}};
 }
 
