@@ -1,6 +1,7 @@
 #include "cli/parts_mode.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -77,45 +78,57 @@ constexpr double AccuracyBudget::*kBudgetFields[] = {&AccuracyBudget::Tolerance,
                                                      &AccuracyBudget::Rss,       &AccuracyBudget::ChargeError};
 static_assert(std::size(kBudgetFields) == table::kAccuracyColumns.size());
 
+// Keys in alphabetical order, as every JSON object of kvgsize writes them.
+template <std::size_t N>
+std::array<std::size_t, N> SortedOrder(const std::array<table::Column, N>& columns) {
+  std::array<std::size_t, N> order{};
+  for (std::size_t i = 0; i < N; ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return columns[a].key < columns[b].key; });
+  return order;
+}
+
 void WriteJson(const PartsSizing& parts, const table::PartsTable& shown, std::ostream& out) {
-  std::string json = "{\"IdealResistor\":" + form::JsonNumber(parts.IdealResistor) +
-                     ",\"IdealExact\":" + form::JsonNumber(parts.IdealExact) + ",\"Candidates\":[";
-  for (std::size_t i = 0; i < parts.Candidates.size(); ++i) {
-    json += i > 0 ? ",{" : "{";
-    for (std::size_t k = 0; k < table::kColumns.size(); ++k) {
-      if (k > 0) json += ',';
-      form::AppendJsonString(json, table::kColumns[k].key);
-      json += ':';
-      AppendValue(json, parts.Candidates[i], table::kColumns[k].key);
-    }
-    json += '}';
-  }
-  json += "],\"Accuracy\":";
+  static const auto candidateOrder = SortedOrder(table::kColumns);
+  static const auto accuracyOrder = SortedOrder(table::kAccuracyColumns);
+  std::string json = "{\"Accuracy\":";
   if (parts.Accuracy) {
-    for (std::size_t k = 0; k < table::kAccuracyColumns.size(); ++k) {
+    for (std::size_t k = 0; k < accuracyOrder.size(); ++k) {
       json += k > 0 ? "," : "{";
-      form::AppendJsonString(json, table::kAccuracyColumns[k].key);
-      json += ':' + form::JsonNumber((*parts.Accuracy).*kBudgetFields[k]);
+      form::AppendJsonString(json, table::kAccuracyColumns[accuracyOrder[k]].key);
+      json += ':' + form::JsonNumber((*parts.Accuracy).*kBudgetFields[accuracyOrder[k]]);
     }
     json += '}';
   } else {
     json += "null";
   }
-  json += ",\"Recommendation\":";
-  shown.recommendation.empty() ? void(json += "null") : form::AppendJsonString(json, shown.recommendation);
-  json += ",\"Notes\":";
-  AppendStrings(json, shown.notes);
-  json += ",\"Faults\":[";
+  json += ",\"Candidates\":[";
+  for (std::size_t i = 0; i < parts.Candidates.size(); ++i) {
+    json += i > 0 ? ",{" : "{";
+    for (std::size_t k = 0; k < candidateOrder.size(); ++k) {
+      if (k > 0) json += ',';
+      const std::string_view key = table::kColumns[candidateOrder[k]].key;
+      form::AppendJsonString(json, key);
+      json += ':';
+      AppendValue(json, parts.Candidates[i], key);
+    }
+    json += '}';
+  }
+  json += "],\"Faults\":[";
   for (std::size_t i = 0; i < parts.Faults.size(); ++i) {
     json += i > 0 ? ",{\"Input\":" : "{\"Input\":";
     form::AppendJsonString(json, table::InputKey(parts.Faults[i].input));
-    json += ",\"Text\":";
-    form::AppendJsonString(json, parts.Faults[i].text);
     json += ",\"Message\":";
     form::AppendJsonString(json, parts.Faults[i].explanation);
+    json += ",\"Text\":";
+    form::AppendJsonString(json, parts.Faults[i].text);
     json += '}';
   }
-  out << json << "]}\n";
+  json += "],\"IdealExact\":" + form::JsonNumber(parts.IdealExact) +
+          ",\"IdealResistor\":" + form::JsonNumber(parts.IdealResistor) + ",\"Notes\":";
+  AppendStrings(json, shown.notes);
+  json += ",\"Recommendation\":";
+  shown.recommendation.empty() ? void(json += "null") : form::AppendJsonString(json, shown.recommendation);
+  out << json << "}\n";
 }
 
 // Figures stand right-aligned under their heading, words left-aligned.

@@ -37,34 +37,35 @@ const std::string kParts100By1000E24 =
     "RSS (%): 1.025\n"
     "Charge Error (mAh): 12.25\n"
     "\n"
-    "Recommendation: Buy E24 270 mOhm at M = 128, rated 0.05 W, with a smallest margin of 2.88 % (peak): it is the nearest value that fits.\n";
+    "Recommendation: Buy E24 270 mOhm at M = 128, rated 0.05 W, with a smallest margin of 2.88 % (peak): stock 330 "
+    "mOhm (peak, register) comes first but does not fit.\n";
 
 const std::string kE24Json =
-    R"({"IdealResistor":278.53,"IdealExact":278.53,"Candidates":[{"Series":"E24","Side":"below","Part":null,"Resistor)"
-    R"(":270,"PreScaler":128,"MaxCurrent":185.19,"ChargeLsb":15.741,"FullScaleAcr":1031.59,"CapacityShare":96.94,"Dev)"
-    R"(iation":-3.06,"CurrentMargin":85.19,"RegisterMargin":3.16,"Power":2.7,"PeakPower":2.7,"SenseVoltage":27,"Ratin)"
-    R"(g":0.05,"Tolerance":1,"Tcr":50,"Drift":0.225,"WorstCase":1.225,"Rss":1.025,"ChargeError":12.25,"Recommended":t)"
-    R"(rue,"Fits":true,"Breaks":[]},{"Series":"E24","Side":"above","Part":null,"Resistor":300,"PreScaler":128,"MaxCur)"
-    R"(rent":166.67,"ChargeLsb":14.167,"FullScaleAcr":928.43,"CapacityShare":100,"Deviation":7.71,"CurrentMargin":66.)"
-    R"(67,"RegisterMargin":-7.16,"Power":3,"PeakPower":3,"SenseVoltage":30,"Rating":0.05,"Tolerance":1,"Tcr":50,"Drif)"
-    R"(t":0.225,"WorstCase":1.225,"Rss":1.025,"ChargeError":12.25,"Recommended":false,"Fits":false,"Breaks":["registe)"
-    R"(r"]}],"Accuracy":{"Tolerance":1,"Tcr":50,"Drift":0.225,"WorstCase":1.225,"Rss":1.025,"ChargeError":12.25},"Rec)"
-    R"(ommendation":"Buy E24 270 mOhm at M = 128, rated 0.05 W, with a smallest margin of 3.16 % (register): it is th)"
-    R"(e nearest value that fits.","Notes":[],"Faults":[]})";
+    R"({"Accuracy":{"ChargeError":12.25,"Drift":0.225,"Rss":1.025,"Tcr":50,"Tolerance":1,"WorstCase":1.225},"Candidat)"
+    R"(es":[{"Breaks":[],"CapacityShare":96.94,"ChargeError":12.25,"ChargeLsb":15.741,"CurrentMargin":85.19,"Deviatio)"
+    R"(n":-3.06,"Drift":0.225,"Fits":true,"FullScaleAcr":1031.59,"MaxCurrent":185.19,"Part":null,"PeakPower":2.7,"Pow)"
+    R"(er":2.7,"PreScaler":128,"Rating":0.05,"Recommended":true,"RegisterMargin":3.16,"Resistor":270,"Rss":1.025,"Sen)"
+    R"(seVoltage":27,"Series":"E24","Side":"below","Tcr":50,"Tolerance":1,"WorstCase":1.225},{"Breaks":["register"],")"
+    R"(CapacityShare":100,"ChargeError":12.25,"ChargeLsb":14.167,"CurrentMargin":66.67,"Deviation":7.71,"Drift":0.225)"
+    R"(,"Fits":false,"FullScaleAcr":928.43,"MaxCurrent":166.67,"Part":null,"PeakPower":3,"Power":3,"PreScaler":128,"R)"
+    R"(ating":0.05,"Recommended":false,"RegisterMargin":-7.16,"Resistor":300,"Rss":1.025,"SenseVoltage":30,"Series":")"
+    R"(E24","Side":"above","Tcr":50,"Tolerance":1,"WorstCase":1.225}],"Faults":[],"IdealExact":278.53,"IdealResistor")"
+    R"(:278.53,"Notes":[],"Recommendation":"Buy E24 270 mOhm at M = 128, rated 0.05 W, with a smallest margin of 3.16)"
+    R"( % (register): it is the nearest value that fits."})";
 
 // The same with a 0.5 % tolerance, 50 ppm/C and 30 C: each candidate carries that budget.
 const std::string kE24HalfPercentJson =
-    R"({"IdealResistor":278.53,"IdealExact":278.53,"Candidates":[{"Series":"E24","Side":"below","Part":null,"Resistor)"
-    R"(":270,"PreScaler":128,"MaxCurrent":185.19,"ChargeLsb":15.741,"FullScaleAcr":1031.59,"CapacityShare":96.94,"Dev)"
-    R"(iation":-3.06,"CurrentMargin":85.19,"RegisterMargin":3.16,"Power":2.7,"PeakPower":2.7,"SenseVoltage":27,"Ratin)"
-    R"(g":0.05,"Tolerance":0.5,"Tcr":50,"Drift":0.025,"WorstCase":0.525,"Rss":0.501,"ChargeError":5.25,"Recommended":)"
-    R"(true,"Fits":true,"Breaks":[]},{"Series":"E24","Side":"above","Part":null,"Resistor":300,"PreScaler":128,"MaxCu)"
-    R"(rrent":166.67,"ChargeLsb":14.167,"FullScaleAcr":928.43,"CapacityShare":100,"Deviation":7.71,"CurrentMargin":66)"
-    R"(.67,"RegisterMargin":-7.16,"Power":3,"PeakPower":3,"SenseVoltage":30,"Rating":0.05,"Tolerance":0.5,"Tcr":50,"D)"
-    R"(rift":0.025,"WorstCase":0.525,"Rss":0.501,"ChargeError":5.25,"Recommended":false,"Fits":false,"Breaks":["regis)"
-    R"(ter"]}],"Accuracy":{"Tolerance":0.5,"Tcr":50,"Drift":0.025,"WorstCase":0.525,"Rss":0.501,"ChargeError":5.25},")"
-    R"(Recommendation":"Buy E24 270 mOhm at M = 128, rated 0.05 W, with a smallest margin of 3.16 % (register): it is)"
-    R"( the nearest value that fits.","Notes":[],"Faults":[]})";
+    R"({"Accuracy":{"ChargeError":5.25,"Drift":0.025,"Rss":0.501,"Tcr":50,"Tolerance":0.5,"WorstCase":0.525},"Candida)"
+    R"(tes":[{"Breaks":[],"CapacityShare":96.94,"ChargeError":5.25,"ChargeLsb":15.741,"CurrentMargin":85.19,"Deviatio)"
+    R"(n":-3.06,"Drift":0.025,"Fits":true,"FullScaleAcr":1031.59,"MaxCurrent":185.19,"Part":null,"PeakPower":2.7,"Pow)"
+    R"(er":2.7,"PreScaler":128,"Rating":0.05,"Recommended":true,"RegisterMargin":3.16,"Resistor":270,"Rss":0.501,"Sen)"
+    R"(seVoltage":27,"Series":"E24","Side":"below","Tcr":50,"Tolerance":0.5,"WorstCase":0.525},{"Breaks":["register"])"
+    R"(,"CapacityShare":100,"ChargeError":5.25,"ChargeLsb":14.167,"CurrentMargin":66.67,"Deviation":7.71,"Drift":0.02)"
+    R"(5,"Fits":false,"FullScaleAcr":928.43,"MaxCurrent":166.67,"Part":null,"PeakPower":3,"Power":3,"PreScaler":128,")"
+    R"(Rating":0.05,"Recommended":false,"RegisterMargin":-7.16,"Resistor":300,"Rss":0.501,"SenseVoltage":30,"Series":)"
+    R"("E24","Side":"above","Tcr":50,"Tolerance":0.5,"WorstCase":0.525}],"Faults":[],"IdealExact":278.53,"IdealResist)"
+    R"(or":278.53,"Notes":[],"Recommendation":"Buy E24 270 mOhm at M = 128, rated 0.05 W, with a smallest margin of 3)"
+    R"(.16 % (register): it is the nearest value that fits."})";
 
 // The ideal, every row's cells, the budget, then the recommended part's series, resistor and M.
 const std::string kE24Row =
@@ -204,10 +205,13 @@ TEST(KvgsizeParts, AFigureThatCannotBeGivenIsBlankedAlone) {
 
   const Ran json = RunInProcess({"parts", "--json", "--series", "E24", "--stock", "1e306,250", "100", "1000"});
   EXPECT_EQ(json.exitCode, 1);
-  EXPECT_NE(json.out.find(R"("Series":"E24","Side":"below","Part":null,"Resistor":270,)"), std::string::npos);
-  EXPECT_NE(json.out.find(R"("Recommendation":null,"Notes":[],"Faults":[{"Input":"stock","Text":"1E+306",)"),
+  EXPECT_NE(json.out.find(R"("Resistor":270,"Rss":1.025,"SenseVoltage":27,"Series":"E24","Side":"below")"),
+            std::string::npos);
+  EXPECT_NE(json.out.find(R"("Faults":[{"Input":"stock","Message":"A stock value of 1E+306 mOhm is too large )"),
             std::string::npos)
       << json.out;
+  EXPECT_NE(json.out.find(R"("Text":"1E+306"}])"), std::string::npos);
+  EXPECT_NE(json.out.find(R"("Recommendation":null})"), std::string::npos);
   EXPECT_EQ(json.out.find("\"Resistor\":1E+306"), std::string::npos);
 }
 
@@ -224,10 +228,15 @@ TEST(KvgsizeParts, TakesAPartsLibraryFromAFile) {
   }
   const Ran ran = RunInProcess({"parts", "--json", "--series", "E24", "--stock-file", path, "100", "1000"});
   EXPECT_EQ(ran.exitCode, 0) << ran.err;
-  EXPECT_NE(ran.out.find(R"("Series":"stock","Side":"below","Part":"RL-270","Resistor":270,)"), std::string::npos);
-  EXPECT_NE(ran.out.find(R"("Rating":0.001,"Tolerance":1,)"), std::string::npos);
-  EXPECT_NE(ran.out.find(R"("Recommended":false,"Fits":false,"Breaks":["power"]})"), std::string::npos);
-  EXPECT_NE(ran.out.find(R"("Recommendation":"Buy RL-270 (stock, 270 mOhm) at M = 128, rated 0.125 W,)"),
+  EXPECT_NE(ran.out.find(R"("Part":"RL-270","PeakPower":2.7,"Power":2.7,"PreScaler":128,"Rating":0.125,)"
+                         R"("Recommended":true,)"),
+            std::string::npos)
+      << ran.out;
+  // RL-270T's own 0.001 W is short of twice its 2.7 mW.
+  EXPECT_NE(ran.out.find(R"({"Breaks":["power"],)"), std::string::npos);
+  EXPECT_NE(ran.out.find(R"("Part":"RL-270T","PeakPower":2.7,"Power":2.7,"PreScaler":128,"Rating":0.001,)"),
+            std::string::npos);
+  EXPECT_NE(ran.out.find(R"("Recommendation":"Buy stock part RL-270 of 270 mOhm at M = 128, rated 0.125 W,)"),
             std::string::npos)
       << ran.out;
   EXPECT_NE(ran.out.find(R"("Notes":["Stock line 4: the Resistance \"Jumper\" cannot be read, so the row )"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "form/captions.h"
 #include "form/parts_texts.h"
@@ -62,10 +63,10 @@ std::string NoteOf(const MissingCandidate& missing, const std::string& ideal) {
   return what + where + ideal + " mOhm.";
 }
 
-// "E24 270 mOhm", "stock 250 mOhm", or a stock part by its name.
+// "E24 270 mOhm", "stock 250 mOhm", or "stock part RL-270 of 270 mOhm".
 std::string NameOf(const PartCandidate& c) {
   const std::string resistor = NumberText(c.Resistor) + " mOhm";
-  if (!c.Part.empty()) return c.Part + " (stock, " + resistor + ")";
+  if (!c.Part.empty()) return "stock part " + c.Part + " of " + resistor;
   return std::string(c.Series) + " " + resistor;
 }
 
@@ -99,16 +100,31 @@ std::pair<double, std::string_view> SmallestMargin(const PartCandidate& c) {
   return smallest;
 }
 
+// The order the recommendation weighs candidates in: stock, then E24 ... E192; the nearest; the lower; the first.
+std::tuple<std::size_t, double, double, std::ptrdiff_t> Preference(const PartCandidate& c, const PartsSizing& parts) {
+  const auto series = SeriesNamed(c.Series);
+  const std::size_t group = c.Series == kStockName ? 0 : series ? static_cast<std::size_t>(*series) + 1 : 99;
+  return {group, std::abs(c.Deviation), c.Resistor, &c - parts.Candidates.data()};
+}
+
 std::string Chosen(const PartsSizing& parts, const PartCandidate& best) {
   const auto [margin, check] = SmallestMargin(best);
   std::string sentence = "Buy " + NameOf(best) + " at M = " + std::string(best.PreScalerText) + ", " +
                          (best.Rating ? "rated " + NumberText(*best.Rating) + " W" : "with no rating up to 5 W") +
                          ", with a smallest margin of " + NumberText(margin) + " % (" + std::string(check) + "): ";
-  std::vector<std::string> later, short_;
+  // Passed over: nearer values from a series preferred less, and parts nearer or preferred that do not fit.
+  std::vector<std::string> later, first, nearer;
   for (const PartCandidate& c : parts.Candidates) {
-    if (&c == &best || !(std::abs(c.Deviation) < std::abs(best.Deviation))) continue;
-    if (c.Fits() == true) later.push_back(NameOf(c));
-    else short_.push_back(NameOf(c) + " (" + ChecksOf(c) + ")");
+    if (&c == &best) continue;
+    const bool closer = std::abs(c.Deviation) < std::abs(best.Deviation);
+    const bool before = Preference(c, parts) < Preference(best, parts);
+    if (c.Fits() == true) {
+      if (closer) later.push_back(NameOf(c));
+    } else if (before) {
+      first.push_back(NameOf(c) + " (" + ChecksOf(c) + ")");
+    } else if (closer) {
+      nearer.push_back(NameOf(c) + " (" + ChecksOf(c) + ")");
+    }
   }
   std::vector<std::string> reasons;
   if (best.Series == kStockName) reasons.emplace_back("your own stock comes first");
@@ -116,8 +132,11 @@ std::string Chosen(const PartsSizing& parts, const PartCandidate& best) {
     reasons.push_back(Listed(later) + (later.size() == 1 ? " is" : " are") +
                       " nearer but from a series preferred less (stock, E24, E48, E96, E192 in turn)");
   }
-  if (!short_.empty()) {
-    reasons.push_back(Listed(short_) + (short_.size() == 1 ? " is nearer but does not fit" : " are nearer but do not fit"));
+  if (!first.empty()) {
+    reasons.push_back(Listed(first) + (first.size() == 1 ? " comes first but does not fit" : " come first but do not fit"));
+  }
+  if (!nearer.empty()) {
+    reasons.push_back(Listed(nearer) + (nearer.size() == 1 ? " is nearer but does not fit" : " are nearer but do not fit"));
   }
   if (reasons.empty()) reasons.emplace_back("it is the nearest value that fits");
   for (std::size_t i = 0; i < reasons.size(); ++i) sentence.append(i ? "; " : "").append(reasons[i]);

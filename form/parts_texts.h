@@ -70,6 +70,7 @@ inline constexpr std::string_view kTableAccessibleName = "Candidate resistors";
 inline constexpr std::string_view kIdealName = "PartsIdealLbl";
 inline constexpr std::string_view kFailureName = "PartsFailureLbl";
 inline constexpr std::string_view kNotesName = "PartsNotesLbl";
+inline constexpr std::string_view kRecommendationName = "PartsRecommendationLbl";
 inline constexpr std::string_view kHelpName = "PartsHelpLbl";
 inline constexpr std::string_view kCopyName = "PartsCopyBtn";
 inline constexpr std::string_view kCopyCaption = "&Copy";

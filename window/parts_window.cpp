@@ -77,6 +77,8 @@ PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QW
   area->addWidget(PartsTable, 1);
   PartsNotesLbl = AddMessage(this, parts::kNotesName);
   area->addWidget(PartsNotesLbl);
+  PartsRecommendationLbl = AddMessage(this, parts::kRecommendationName);
+  area->addWidget(PartsRecommendationLbl);
   PartsHelpLbl = AddMessage(this, parts::kHelpName);
   PartsHelpLbl->setText(FormText(parts::kAccuracyHelp) + QLatin1Char('\n') + FormText(parts::kBreaksHelp));
   area->addWidget(PartsHelpLbl);
@@ -199,6 +201,18 @@ void PartsWindow::Draw(const parts::PartsTable& table) {
   for (const parts::Fault& fault : table.faults) failure += (failure.isEmpty() ? "" : "\n") + Text(fault.message);
   PartsFailureLbl->setText(failure);
   PartsFailureLbl->setVisible(!failure.isEmpty());
+  // A screen reader hears what is wrong with a box when it reaches it.
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    QString why;
+    for (const parts::Fault& fault : table.faults) {
+      if (fault.input == parts::kInputs[i].key) why = Text(fault.message);
+    }
+    inputs_[i]->setAccessibleDescription(why);
+  }
+  PartsRecommendationLbl->setText(table.recommendation.empty()
+                                      ? QString()
+                                      : FormText(parts::kRecommendationCaption) + Text(table.recommendation));
+  PartsRecommendationLbl->setVisible(!table.recommendation.empty());
 
   for (std::size_t i = 0; i < budget_.size(); ++i) {
     const std::string_view key = parts::kBudgetFigures[i].key;

@@ -61,6 +61,7 @@ class PartsWindow : public QDialog {
   QLabel* PartsFailureLbl = nullptr;
   QTableWidget* PartsTable = nullptr;
   QLabel* PartsNotesLbl = nullptr;
+  QLabel* PartsRecommendationLbl = nullptr;
   QLabel* PartsHelpLbl = nullptr;
   QPushButton* PartsCopyBtn = nullptr;
 

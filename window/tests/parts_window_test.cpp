@@ -136,6 +136,18 @@ class PartsWindowTest : public FormFixture {
     }
     QCOMPARE(failure->text(), why);
     QCOMPARE(failure->isHidden(), why.isEmpty());
+    auto* recommendation = part<QLabel>(parts::kRecommendationName);
+    QCOMPARE(recommendation->isHidden(), expected.recommendation.empty());
+    if (!expected.recommendation.empty()) {
+      QCOMPARE(recommendation->text(),
+               Text(parts::kRecommendationCaption) + QString::fromStdString(expected.recommendation));
+    }
+    for (const parts::Input& input : parts::kInputs) {
+      QString fault;
+      for (const parts::Fault& f : expected.faults)
+        if (f.input == input.key) fault = QString::fromStdString(f.message);
+      QCOMPARE(part<QLineEdit>(input.name)->accessibleDescription(), fault);
+    }
     QCOMPARE(boxes.size(), 0);
   }
 
