@@ -60,6 +60,10 @@ TEST(PartsTable, ARowSaysInWordsWhetherItFitsAndWhatItLacks) {
   // 270 mOhm at 500 mA takes 67.5 mW: a 0.1 W part.
   EXPECT_EQ(table.rows[0].cells[15].key, "Rating");
   EXPECT_EQ(table.rows[0].cells[15].text, "0.1");
+  EXPECT_EQ(RowName(table.rows[0]), "E24 below, does not fit");
+  const PartsTable fits = Tabulated({.Current = "100", .Capacity = "1000", .Stock = "Part,Value\nRL-270,270\n"});
+  EXPECT_EQ(RowName(fits.rows[8]), "stock below RL-270, recommended");
+  EXPECT_EQ(RowName(fits.rows[0]), "E24 below");
 
   const PartsTable blank = Tabulated({.Current = "100", .Capacity = "1000", .Tolerance = "-1"});
   ASSERT_EQ(blank.faults.size(), 1u);

@@ -4,6 +4,14 @@
 
 namespace kvg::form::parts {
 
+std::string RowName(const Row& row) {
+  std::string name = std::string(row.series) + " " + std::string(row.side);
+  if (!row.part.empty()) name.append(" ").append(row.part);
+  if (row.recommended) name.append(", recommended");
+  else if (row.fits == kNo) name.append(", does not fit");
+  return name;
+}
+
 std::string Heading(const Column& column, std::string_view beforeUnit) {
   std::string heading(column.caption);
   if (!column.unit.empty()) heading.append(beforeUnit).append("(").append(column.unit).append(")");

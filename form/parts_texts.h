@@ -103,6 +103,10 @@ constexpr bool IsWordColumn(std::string_view key) {
   return false;
 }
 
+// A row as a screen reader names it: "E24 below, recommended", "E192 below,
+// does not fit", "stock below RL-270", so that neither mark rests on colour.
+std::string RowName(const Row& row);
+
 std::string Heading(const Column& column, std::string_view beforeUnit);
 std::string BudgetLine(const Column& column, std::string_view figure);
 // The accuracy column of a key; every key of kBudgetFigures has one.

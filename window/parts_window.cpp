@@ -239,6 +239,12 @@ void PartsWindow::DrawRows(const parts::PartsTable& table) {
       cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       const bool words = parts::IsWordColumn(row.cells[c].key);
       cell->setTextAlignment(Qt::AlignVCenter | (words ? Qt::AlignLeft : Qt::AlignRight));
+      if (c == 0) cell->setData(Qt::AccessibleDescriptionRole, Text(parts::RowName(row)));
+      if (row.recommended) {
+        QFont bold = cell->font();
+        bold.setBold(true);
+        cell->setFont(bold);
+      }
       PartsTable->setItem(static_cast<int>(r), static_cast<int>(c), cell);
     }
   }

@@ -116,6 +116,11 @@ class PartsWindowTest : public FormFixture {
         QCOMPARE(cell.key, parts::kColumns[c].key);
         QCOMPARE(cellText(static_cast<int>(r), static_cast<int>(c)), QString::fromStdString(cell.text));
       }
+    // The first cell describes its row with its mark in words.
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+      QCOMPARE(table()->item(static_cast<int>(r), 0)->data(Qt::AccessibleDescriptionRole).toString(),
+               QString::fromStdString(parts::RowName(expected.rows[r])));
+    }
     const QString ideal = expected.sized ? QString::fromStdString(expected.idealResistor) : Text(parts::kNone);
     QCOMPARE(part<QLabel>(parts::kIdealName)->text(), Text(parts::kIdealResistorCaption) + ideal);
     for (const parts::BudgetFigure& figure : parts::kBudgetFigures) {
@@ -462,6 +467,7 @@ void PartsWindowTest::everyControlIsNamedForAScreenReader() {
     QAccessibleInterface* cell = cells->cellAt(0, c);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), cellText(0, c));
+    if (c == 0) QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("E24 below, recommended"));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
     const QString heading = headers[0]->text(QAccessible::Name);
