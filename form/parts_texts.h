@@ -75,6 +75,8 @@ inline constexpr std::string_view kHelpName = "PartsHelpLbl";
 inline constexpr std::string_view kCopyName = "PartsCopyBtn";
 inline constexpr std::string_view kCopyCaption = "&Copy";
 inline constexpr std::string_view kCopyDescription = "Copies the table as tab-separated text";
+// The page's button for the same text, where no Ctrl+C in a table copies it.
+inline constexpr std::string_view kCopyTableCaption = "Copy table";
 
 inline constexpr std::string_view kBudgetName = "PartsBudgetFrame";
 inline constexpr std::string_view kAccuracyCaption = "Accuracy Budget";

@@ -17,6 +17,8 @@ let layout = null;
 let ready = null;
 // Values given before the panel exists, by key.
 let pending = new Map();
+// What "Copy table" gives: the table drawn last, with its context.
+let shownTsv = '';
 
 const panel = () => byName(kPanel);
 const element = (tag, properties = {}, ...children) => {
@@ -38,6 +40,8 @@ function inputField(input) {
   // The window's bound on a text box holds for these too.
   box.maxLength = byName(kWindowInputs[0]).maxLength;
   box.dataset.key = input.key;
+  // What an empty box stands for, as the window's box says it.
+  if (input.placeholder) box.placeholder = input.placeholder;
   // Read with the box, why nothing is sized; no live region repeats it at every keystroke.
   box.setAttribute('aria-describedby', kFailure);
   if (input.numeric) box.inputMode = 'decimal';
@@ -57,8 +61,15 @@ function build() {
   const heading = element('h2', { id: 'PartsHeading', tabIndex: -1 }, layout.title);
   const close = element('button', { id: 'PartsCloseBtn', type: 'button', className: 'parts-close' }, layout.close);
   close.addEventListener('click', closeParts);
+  const series = element('select', { id: 'PartsSeriesComb', className: 'parts-textbox parts-series' },
+    element('option', { value: '' }, layout.everySeries),
+    ...layout.series.map((name) => element('option', { value: name }, name)));
   const inputs = element('fieldset', { className: 'parts-inputs' }, element('legend', {}, layout.inputsCaption),
-    ...layout.inputs.map(inputField));
+    ...layout.inputs.map(inputField),
+    element('div', { className: 'parts-field' }, element('label', { htmlFor: series.id }, layout.seriesCaption), series));
+  const copy = element('button', { id: 'PartsCopyBtn', type: 'button', className: 'parts-close', title: layout.copyDescription },
+    layout.copyTable);
+  copy.addEventListener('click', () => navigator.clipboard?.writeText(shownTsv));
   const table = element('table', { id: 'PartsTable' },
     element('caption', { id: 'PartsTableCaption' }, layout.tableCaption),
     element('thead', {}, element('tr', {}, ...layout.columns.map(header))),
@@ -80,7 +91,8 @@ function build() {
   const section = element('section', { id: kPanel, className: 'parts', hidden: true },
     element('div', { className: 'parts-head' }, heading, close),
     inputs,
-    element('p', { className: 'parts-ideal' }, layout.idealResistorCaption, ideal),
+    element('div', { className: 'parts-ideal-row' },
+      element('p', { className: 'parts-ideal' }, layout.idealResistorCaption, ideal), copy),
     element('p', { className: 'parts-waiting' }, layout.notSized),
     element('p', { id: kFailure, className: 'parts-failure' }),
     scroller,
@@ -152,6 +164,7 @@ function render(table) {
   for (const [key, text] of table.accuracy) root.querySelector(`.parts-budget [data-field="${key}"]`).textContent = text;
   if (!table.sized) for (const value of root.querySelectorAll('.parts-budget dd')) value.textContent = '';
   root.querySelector('.parts-notes').replaceChildren(...table.notes.map((note) => element('li', {}, note)));
+  shownTsv = table.tsv ?? '';
   show('.parts-notes', table.notes.length > 0);
 }
 
@@ -162,7 +175,8 @@ export function refreshParts() {
 
 function refresh() {
   if (!core || !isOpen()) return;
-  const request = { current: textOf('ImaxTxt'), capacity: textOf('BattCapTxt'), ...partsInputs() };
+  const request = { current: textOf('ImaxTxt'), capacity: textOf('BattCapTxt'), ...partsInputs(),
+    series: panel().querySelector('#PartsSeriesComb').value };
   let table;
   try {
     table = core.sizeParts(request);

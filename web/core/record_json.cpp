@@ -129,6 +129,10 @@ std::string PartsLayoutJson() {
   const std::pair<const char*, std::string_view> texts[] = {
       {"idealResistorCaption", parts::kIdealResistorCaption},
       {"recommendationCaption", parts::kRecommendationCaption},
+      {"seriesCaption", parts::kSeriesCaption},
+      {"everySeries", parts::kEverySeries},
+      {"copyTable", parts::kCopyTableCaption},
+      {"copyDescription", parts::kCopyDescription},
       {"breaksHelp", parts::kBreaksHelp},
       {"accuracyHelp", parts::kAccuracyHelp},
       {"title", parts::kTitle},
@@ -156,6 +160,8 @@ std::string PartsLayoutJson() {
     form::AppendJsonString(json, input.caption);
     json.append(",\"default\":");
     form::AppendJsonString(json, input.start);
+    json.append(",\"placeholder\":");
+    form::AppendJsonString(json, input.placeholder);
     json.append(",\"numeric\":").append(input.numeric ? "true" : "false").append("}");
   }
   json += "]}";

@@ -371,6 +371,32 @@ describe(`the Parts panel in ${browserName}`, () => {
     await page.close();
   });
 
+  test('offers the window\'s series chooser and placeholders, and copies the table as the window does', async () => {
+    const page = await openPage(browser);
+    await calculate(page, '100', '1000');
+    await openParts(page);
+    assert.equal(await page.$eval('#PartsPeakTxt', (box) => box.placeholder), 'the maximum current');
+    assert.equal(await page.$eval('#PartsSeriesComb', (select) => select.labels[0].textContent), 'Series:');
+    await page.select('#PartsSeriesComb', 'E96');
+    await page.waitForFunction(() => document.querySelectorAll('#PartsTable tbody tr').length === 2);
+    const shown = await shownParts(page);
+    assert.deepEqual(shown.rows.map((row) => `${row.series} ${row.side}`), ['E96 below', 'E96 above']);
+    assertAsKvgsize(shown, kvgsizeParts(['--series', 'E96', '100', '1000']));
+    // The clipboard is stood in for: a test page may not write the real one.
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText: async (text) => { window.copied = text; } } });
+    });
+    await page.click('#PartsCopyBtn');
+    const copied = await page.waitForFunction(() => window.copied).then((handle) => handle.jsonValue());
+    assert.match(copied, /^Maximum Current \(mA\)\t100\nBattery Capacity \(mAh\)\t1000\n/);
+    assert.match(copied, /\nRecommendation\tBuy E96 274 mOhm at M = 128/);
+    const rows = copied.split('\n\n')[1].trim().split('\n');
+    assert.equal(rows.length, 3);
+    assert.deepEqual(rows[1].split('\t').slice(0, 4), ['E96', 'below', '-', '274']);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
   test('at a phone width it fits the screen and scrolls its table sideways', async () => {
     const page = await openPage(browser, { width: 375, height: 667 });
     await calculate(page, '100', '1000');
