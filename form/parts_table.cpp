@@ -88,6 +88,7 @@ std::string BreakInWords(const Break& b) {
 
 std::string ChecksOf(const PartCandidate& c) {
   std::string checks;
+  if (!c.Breaks) return std::string(kNone);
   for (const Break& b : *c.Breaks) checks.append(checks.empty() ? "" : ", ").append(CheckName(b.check));
   return checks;
 }
@@ -148,6 +149,7 @@ std::string NoneFits(const PartsSizing& parts) {
   const Break* first[4] = {};
   for (const PartCandidate& c : parts.Candidates) {
     lacks.push_back(NameOf(c) + ": " + BreaksInWords(c));
+    if (!c.Breaks) continue;
     for (const Break& b : *c.Breaks) {
       auto& slot = first[static_cast<std::size_t>(b.check)];
       if (!slot) slot = &b;

@@ -153,7 +153,14 @@ Result<PartCandidate, PartsError> Candidate(std::string_view series, Side side, 
   const std::optional<double> tolerance = part && part->Tolerance ? part->Tolerance : in.tolerance;
   const std::optional<double> tcr = part && part->Tcr ? part->Tcr : in.tcr;
   if (tolerance && tcr && in.span) {
-    if (auto budget = Budget(*tolerance, *tcr, *in.span, in.capacity, request.Tcr)) c.Budget = *budget;
+    if (auto budget = Budget(*tolerance, *tcr, *in.span, in.capacity, request.Tcr)) {
+      c.Budget = *budget;
+    } else if (part && (part->Tolerance || part->Tcr)) {
+      // A part's own figures at fault leave out that part alone; the inputs' are said once, with the top budget.
+      return Error(PartsError::Kind::Failed, PartsInput::Stock, text,
+                   "A stock part of " + text + " mOhm has a tolerance or temperature coefficient too large to give a "
+                   "charge error. Enter smaller ones.");
+    }
   }
   const double worst = c.Budget ? c.Budget->WorstCase : 0;
   const double needed = in.capacity * (1 + worst / 100);

@@ -238,6 +238,10 @@ TEST(SizeParts, AnInputAtFaultBlanksOnlyWhatHangsOnIt) {
        "resistor."},
       {{.Current = "100", .Capacity = "1000", .Stock = "1e306"}, Kind::Failed, PartsInput::Stock, "1E+306",
        "A stock value of 1E+306 mOhm is too large to give the power in it at 100 mA. Enter a smaller value."},
+      {{.Current = "100", .Capacity = "1000", .Stock = "Value,TCR\n270,1e308\n"}, Kind::Failed, PartsInput::Stock,
+       "270",
+       "A stock part of 270 mOhm has a tolerance or temperature coefficient too large to give a charge error. Enter "
+       "smaller ones."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.explanation);
