@@ -75,6 +75,12 @@ inline constexpr std::string_view kHelpName = "PartsHelpLbl";
 inline constexpr std::string_view kCopyName = "PartsCopyBtn";
 inline constexpr std::string_view kCopyCaption = "&Copy";
 inline constexpr std::string_view kCopyDescription = "Copies the table as tab-separated text";
+// Beside the stock box: a library read from a file, of any length, stands in for the box's text.
+inline constexpr std::string_view kOpenName = "PartsOpenBtn";
+inline constexpr std::string_view kOpenCaption = "&Open...";
+inline constexpr std::string_view kOpenDescription = "Reads a parts library (values, or a CSV table) from a file";
+inline constexpr std::string_view kOpenFilter = "Parts libraries (*.csv *.txt);;All files (*)";
+
 // The page's button for the same text, where no Ctrl+C in a table copies it.
 inline constexpr std::string_view kCopyTableCaption = "Copy table";
 

@@ -2,6 +2,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -93,6 +96,20 @@ PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QW
 
 PartsWindow::~PartsWindow() = default;
 
+bool PartsWindow::OpenLibrary(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    PartsFailureLbl->setText(file.errorString());
+    PartsFailureLbl->setVisible(true);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  library_.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  libraryName_ = QFileInfo(path).fileName();
+  inputs_[parts::kStock]->setText(libraryName_);  // sizes again
+  return true;
+}
+
 QFormLayout* PartsWindow::buildInputs() {
   auto* inputs = new QFormLayout;
   for (std::size_t i = 0; i < parts::kInputCount; ++i) {
@@ -104,7 +121,23 @@ QFormLayout* PartsWindow::buildInputs() {
     box->setMaxLength(input::kMaxTextLength);
     auto* caption = new QLabel(FormText(input.caption), this);
     caption->setBuddy(box);
-    inputs->addRow(caption, box);
+    if (i == parts::kStock) {
+      PartsOpenBtn = new QPushButton(FormText(parts::kOpenCaption), this);
+      PartsOpenBtn->setObjectName(FormText(parts::kOpenName));
+      PartsOpenBtn->setAccessibleDescription(FormText(parts::kOpenDescription));
+      PartsOpenBtn->setAutoDefault(false);
+      connect(PartsOpenBtn, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, FormText(parts::kOpenDescription), QString(),
+                                                          FormText(parts::kOpenFilter));
+        if (!path.isEmpty()) OpenLibrary(path);
+      });
+      auto* row = new QHBoxLayout;
+      row->addWidget(box, 1);
+      row->addWidget(PartsOpenBtn);
+      inputs->addRow(caption, row);
+    } else {
+      inputs->addRow(caption, box);
+    }
     connect(box, &QLineEdit::textChanged, this, &PartsWindow::Size);
     inputs_[i] = box;
   }
@@ -163,6 +196,7 @@ void PartsWindow::buildTabOrder() {
     previous = widget;
   };
   for (QLineEdit* box : inputs_) next(box);
+  next(PartsOpenBtn);
   next(PartsSeriesComb);
   next(PartsTable);
   next(PartsCopyBtn);
@@ -187,6 +221,8 @@ void PartsWindow::Size() {
   const int chosen = PartsSeriesComb->currentIndex();
   const std::optional<Series> only =
       chosen > 0 ? std::optional(kAllSeries[static_cast<std::size_t>(chosen - 1)]) : std::nullopt;
+  // The file's library stands in for the box while the box shows its name; a typed text takes over.
+  if (!library_.empty() && inputs_[parts::kStock]->text() == libraryName_) views[parts::kStock] = library_;
   const PartsRequest request = parts::RequestFrom(current, capacity, views, only);
   Draw(parts::TabulateParts(SizeParts(request), request));
 }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <string>
 #include <optional>
 
 #include "form/parts_table.h"
@@ -35,6 +36,10 @@ class PartsWindow : public QDialog {
   // current and capacity are the calculator's ImaxTxt and BattCapTxt.
   PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QWidget* parent);
   ~PartsWindow() override;
+
+  // Reads a parts library from a file for the stock, whatever its length; what "Open..." does once a file is
+  // chosen. False, with the reason shown, when it cannot be read.
+  bool OpenLibrary(const QString& path);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,8 +69,11 @@ class PartsWindow : public QDialog {
   QLabel* PartsRecommendationLbl = nullptr;
   QLabel* PartsHelpLbl = nullptr;
   QPushButton* PartsCopyBtn = nullptr;
+  QPushButton* PartsOpenBtn = nullptr;
 
   form::parts::PartsTable shown_;  // what Copy copies
+  std::string library_;            // the stock read by OpenLibrary
+  QString libraryName_;            // its file's name, which the stock box shows while it stands
 };
 
 }  // namespace kvg

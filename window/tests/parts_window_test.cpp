@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <array>
 
+#include "form/input_limits.h"
 #include "form/parts_table.h"
 #include "form/parts_texts.h"
 #include "window/filled_shape.h"
@@ -183,6 +186,7 @@ class PartsWindowTest : public FormFixture {
   void badInputsAreExplainedInTheWindow_data();
   void badInputsAreExplainedInTheWindow();
   void leavesTheCalculatorAsItWas();
+  void opensALibraryOfAnyLengthFromAFile();
   void copiesTheTableAsTabSeparatedText_data();
   void copiesTheTableAsTabSeparatedText();
   void everyControlIsNamedForAScreenReader();
@@ -384,6 +388,36 @@ void PartsWindowTest::badInputsAreExplainedInTheWindow() {
   QVERIFY(part<QLabel>(parts::kFailureName)->isHidden());
 }
 
+// A library read from a file is sized whole, past the box's bound, until the box is typed in.
+void PartsWindowTest::opensALibraryOfAnyLengthFromAFile() {
+  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
+  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
+  auto* window = qobject_cast<PartsWindow*>(openParts());
+  QVERIFY(window);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("stock.csv"));
+  QByteArray library = "MPN,Resistance (Ohms),Power (Watts)\n";
+  for (int i = 0; i < 3000; ++i) library += "RL-" + QByteArray::number(i) + ",0.3,0.25W\n";  // past 32,767 bytes
+  library += "BELOW-270,0.27,0.25W\n";
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(library);
+  file.close();
+  QVERIFY(library.size() > input::kMaxTextLength);
+
+  QVERIFY(window->OpenLibrary(path));
+  QCOMPARE(part<QLineEdit>(parts::kInputs[parts::kStock].name)->text(), QStringLiteral("stock.csv"));
+  const QList<QTableWidgetItem*> found = table()->findItems(QStringLiteral("BELOW-270"), Qt::MatchExactly);
+  QCOMPARE(found.size(), 1);
+  QCOMPARE(table()->rowCount(), 8 + 1 + 3000);  // the series, the part below and every row of the value above
+  QVERIFY(part<QLabel>(parts::kRecommendationName)->text().contains(QStringLiteral("stock part BELOW-270 of 270 mOhm")));
+  // Typing in the box takes over from the file.
+  typeInParts(parts::kStock, QStringLiteral("250"));
+  QCOMPARE(table()->rowCount(), 9);
+  QVERIFY(!window->OpenLibrary(folder.filePath(QStringLiteral("missing.csv"))));
+}
+
 // Whatever the companion is given, the calculator shows what it showed.
 void PartsWindowTest::leavesTheCalculatorAsItWas() {
   calculate(QStringLiteral("100"), QStringLiteral("1000"));
@@ -491,12 +525,13 @@ void PartsWindowTest::keyboardReachesEveryInputAndEscapeCloses() {
   QVERIFY(ShowActive(window));
   part(parts::kInputs[0].name)->setFocus();
   QStringList order;
-  for (int step = 0; step < 10; ++step) {
+  for (int step = 0; step < 11; ++step) {
     order << QApplication::focusWidget()->objectName();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   QCOMPARE(order, QStringList({"PartsPeakTxt", "PartsToleranceTxt", "PartsTcrTxt", "PartsTminTxt", "PartsTmaxTxt",
-                               "PartsStockTxt", "PartsSeriesComb", "PartsTable", "PartsCopyBtn", "PartsPeakTxt"}));
+                               "PartsStockTxt", "PartsOpenBtn", "PartsSeriesComb", "PartsTable", "PartsCopyBtn",
+                               "PartsPeakTxt"}));
   // Enter in a box presses no button; Escape closes the window, from a box and from the table.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QVERIFY(window->isVisible());
