@@ -78,6 +78,7 @@ inline constexpr std::string_view kCopyDescription = "Copies the table as tab-se
 // Beside the stock box: a library read from a file, of any length, stands in for the box's text.
 inline constexpr std::string_view kOpenName = "PartsOpenBtn";
 inline constexpr std::string_view kOpenCaption = "&Open...";
+inline constexpr std::string_view kOpenPageCaption = "Open...";  // a page's button takes no mnemonic
 inline constexpr std::string_view kOpenDescription = "Reads a parts library (values, or a CSV table) from a file";
 inline constexpr std::string_view kOpenFilter = "Parts libraries (*.csv *.txt);;All files (*)";
 

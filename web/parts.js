@@ -19,6 +19,8 @@ let ready = null;
 let pending = new Map();
 // What "Copy table" gives: the table drawn last, with its context.
 let shownTsv = '';
+// A parts library read from a file: { name, text }.
+let library = null;
 
 const panel = () => byName(kPanel);
 const element = (tag, properties = {}, ...children) => {
@@ -45,8 +47,43 @@ function inputField(input) {
   // Read with the box, why nothing is sized; no live region repeats it at every keystroke.
   box.setAttribute('aria-describedby', kFailure);
   if (input.numeric) box.inputMode = 'decimal';
-  return element('div', { className: 'parts-field' }, element('label', { htmlFor: input.name }, input.caption), box);
+  const field = element('div', { className: 'parts-field' }, element('label', { htmlFor: input.name }, input.caption));
+  if (input.key !== 'stock') {
+    field.append(box);
+    return field;
+  }
+  // A library from a file, of any length, by the picker or dropped on the box.
+  const open = element('button', { id: 'PartsOpenBtn', type: 'button', className: 'parts-close', title: layout.openDescription },
+    layout.openCaption);
+  open.addEventListener('click', () => {
+    // A picker of its own each time, outside the panel's boxes.
+    const picker = element('input', { type: 'file', accept: '.csv,.txt,text/csv,text/plain' });
+    picker.addEventListener('change', () => {
+      if (picker.files[0]) openLibrary(picker.files[0]);
+    });
+    picker.click();
+  });
+  box.addEventListener('dragover', (event) => event.preventDefault());
+  box.addEventListener('drop', (event) => {
+    const [file] = event.dataTransfer?.files ?? [];
+    if (!file) return;
+    event.preventDefault();
+    openLibrary(file);
+  });
+  field.append(element('div', { className: 'parts-stock-row' }, box, open));
+  return field;
 }
+
+// The file's text stands in for the stock box while the box shows its name; typing takes over.
+async function openLibrary(file) {
+  const text = await file.text();
+  library = { name: file.name, text };
+  panel().querySelector('input[data-key="stock"]').value = file.name;
+  refresh();
+}
+
+const stockBox = () => panel().querySelector('input[data-key="stock"]');
+const fromLibrary = () => library !== null && stockBox().value === library.name;
 
 function header(column) {
   const cell = element('th', { scope: 'col' }, column.caption);
@@ -211,7 +248,8 @@ export function closeParts() {
 export function partsInputs() {
   const section = panel();
   if (!section) return Object.fromEntries(pending);
-  return Object.fromEntries([...section.querySelectorAll('input[data-key]')].map((box) => [box.dataset.key, box.value]));
+  return Object.fromEntries([...section.querySelectorAll('input[data-key]')].map((box) =>
+    [box.dataset.key, box.dataset.key === 'stock' && fromLibrary() ? library.text : box.value]));
 }
 
 // The inputs a link must carry: those that differ from their defaults, or,
@@ -221,7 +259,8 @@ export function partsFragment() {
   if (!section) return Object.fromEntries(pending);
   return Object.fromEntries(layout.inputs
     .map((input) => [input.key, section.querySelector(`input[data-key="${CSS.escape(input.key)}"]`).value, input])
-    .filter(([, value, input]) => value !== input.default)
+    // A file's library stays out of the address: it has no length bound.
+    .filter(([, value, input]) => value !== input.default && !(input.key === 'stock' && fromLibrary()))
     .map(([key, value]) => [key, value]));
 }
 

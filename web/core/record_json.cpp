@@ -132,6 +132,8 @@ std::string PartsLayoutJson() {
       {"seriesCaption", parts::kSeriesCaption},
       {"everySeries", parts::kEverySeries},
       {"copyTable", parts::kCopyTableCaption},
+      {"openCaption", parts::kOpenPageCaption},
+      {"openDescription", parts::kOpenDescription},
       {"copyDescription", parts::kCopyDescription},
       {"breaksHelp", parts::kBreaksHelp},
       {"accuracyHelp", parts::kAccuracyHelp},

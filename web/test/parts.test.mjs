@@ -397,6 +397,34 @@ describe(`the Parts panel in ${browserName}`, () => {
     await page.close();
   });
 
+  test('a library dropped on the stock box is sized whole, past the box\'s bound, until the box is typed in', async () => {
+    const page = await openPage(browser);
+    await calculate(page, '100', '1000');
+    await openParts(page);
+    assert.equal(await page.$eval('#PartsOpenBtn', (button) => button.textContent), 'Open...');
+    await page.$eval('#PartsStockTxt', (box) => {
+      const rows = ['MPN,Resistance (Ohms),Power (Watts)'];
+      for (let i = 0; i < 3000; ++i) rows.push(`RL-${i},0.3,0.25W`);
+      rows.push('BELOW-270,0.27,0.25W', 'JMP,Jumper,');
+      const dropped = new DataTransfer();
+      dropped.items.add(new File([rows.join('\n')], 'stock.csv', { type: 'text/csv' }));
+      box.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+    });
+    await page.waitForFunction(() => document.querySelectorAll('#PartsTable tbody tr[data-series="stock"]').length === 3001);
+    assert.equal(await page.$eval('#PartsStockTxt', (box) => box.value), 'stock.csv');
+    const below = await page.$eval('#PartsTable tr[data-part="BELOW-270"]', (row) =>
+      [row.dataset.side, row.querySelector('[data-field="Recommended"]').textContent]);
+    assert.deepEqual(below, ['below', 'yes']);
+    const shown = await shownParts(page);
+    assert.ok(shown.notes.includes('Stock line 3003: the Resistance "Jumper" cannot be read, so the row "JMP,Jumper," is left out.'),
+      JSON.stringify(shown.notes));
+    assert.match(await page.$eval('[data-field="Recommendation"]', (span) => span.textContent), /^Buy stock part BELOW-270 of 270 mOhm/);
+    await typeParts(page, { stock: '250' });
+    assert.equal((await shownParts(page)).rows.filter((row) => row.series === 'stock').length, 1);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
   test('at a phone width it fits the screen and scrolls its table sideways', async () => {
     const page = await openPage(browser, { width: 375, height: 667 });
     await calculate(page, '100', '1000');
