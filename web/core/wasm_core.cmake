@@ -46,7 +46,7 @@ if(BUILD_TESTING)
     ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>;KVG_CHART_ROWS=$<TARGET_FILE:kvg_chart_rows_json>")
 
   # The page loads the core whole, within its weight of 250 kB with the chart
-  # and fonts; the core weighed 137.8 kB with the parts library reader and
+  # and fonts; the core weighed 139.8 kB with the parts library reader and
   # the recommendation when this limit was set (104.7 kB before, 67.1 kB
   # before the parts' sizing).
   set(KVG_CORE_SIZE_LIMIT 142000 CACHE STRING "Largest kvgcore.js in bytes")
