@@ -33,28 +33,41 @@ Modes:
       From a chosen sense resistor (mOhm) and prescaler M: the maximum
       current (mA), the charge LSB (uAh) and the full-scale ACR (mAh).
   parts CURRENT CAPACITY
-      The real resistors for the ideal sizing: from each of the E24, E48,
-      E96 and E192 series (every decade: 274, 2.74 and 2740 are all E96)
-      and from a --stock list, the largest value at or below the ideal
-      sense resistor and the smallest above it. Each is sized as adjusted
-      sizes it, with the smallest M whose full-scale ACR holds CAPACITY (128
-      when none does), and gets: its share of the register (%, as in
-      ideal), its deviation from the ideal resistor ((R - ideal) / ideal x
-      100, %, two decimals), the power it takes at CURRENT and at the peak
-      current (I^2 x R / 10^6, mW, three decimals), the sense voltage at the
-      peak (peak x R / 1000, mV, two decimals; the gauge saturates at 50
-      mV), the smallest rating of 0.05, 0.0625, 0.1, 0.125, 0.25, 0.5, 1, 2,
-      3 and 5 W that is at least twice that power ("-", null in JSON, when
-      none is), whether it fits and what it breaks: "current too high"
-      when its maximum current is below CURRENT, "register too small" when
-      its ACR is below CAPACITY. A side with no value (a stock list with
-      nothing below) has no row, and a note says so.
+      The real resistors for the ideal sizing, and the one to buy: from
+      each of the E24, E48, E96 and E192 series (every decade: 274, 2.74
+      and 2740 are all E96) and from a --stock list or --stock-file
+      library, the largest value at or below the exact (unrounded) ideal
+      sense resistor and the smallest above it; every library row of that
+      value is a candidate with its own part, tolerance, TCR and rating.
+      Each gets its accuracy budget (below) from its own tolerance and TCR,
+      whose Worst Case W it keeps as margin: it is sized as adjusted sizes
+      it, with the smallest M whose full-scale ACR holds CAPACITY x (1 +
+      W/100) (128 when none does), and gets: its share of the register (%,
+      as in ideal), its deviation ((R - exact) / exact x 100, %), its
+      current and register margins ((Max Current / CURRENT - 1) x 100 and
+      (ACR / CAPACITY - 1) x 100, %), the power it takes at CURRENT and at
+      the peak current (I^2 x R / 10^6, mW), the sense voltage at the peak
+      (peak x R / 1000, mV; the gauge saturates at 50 mV), a library part's
+      own rating or else the smallest of 0.05, 0.0625, 0.1, 0.125, 0.25,
+      0.5, 1, 2, 3 and 5 W that is at least twice that power and the peak
+      power ("-", null in JSON, when none is), and what it breaks, each
+      with the margin it has and needs: "current" unless its maximum
+      current is at least CURRENT x (1 + W/100), "peak" the same for a
+      peak above CURRENT, "register" unless its ACR is at least CAPACITY x
+      (1 + W/100), "power" unless a library part's own rating is at least
+      twice its power and its peak power. One fitting candidate is
+      recommended: the library's first, then E24, E48, E96, E192; within
+      them the nearest, then the lower. A side with no value has no row,
+      and a note says so, as it does for a library value or row that
+      cannot be read and is left out.
       Then the accuracy budget: Drift = TCR x the larger of |MIN - 25| and
       |MAX - 25| x 10^-4 (%), Worst Case = tolerance + Drift, RSS =
       sqrt(tolerance^2 + Drift^2) (%, three decimals) and Charge Error =
       CAPACITY x Worst Case / 100 (mAh, two decimals). It is the sense
       resistor's share of the charge error, not the gauge's own error.
-      When the ideal sizing fails, parts fails with its explanation.
+      When the ideal sizing fails, parts fails with its explanation; a peak
+      too large to give a power, or a library value too large, leaves "-"
+      where its figures would be, and fails.
 
 Options:
   --json         Write each sizing as one JSON object on one line.
@@ -66,8 +79,11 @@ Options:
 
 Parts options (parts only):
   --series E24|E48|E96|E192  Only this series (default: all four).
-  --stock LIST       Resistors in stock, mOhm, separated by commas:
-                     --stock 250,270,300.
+  --stock LIST       Resistors in stock, mOhm, separated by commas,
+                     semicolons, blanks or line breaks: --stock 250,270,300;
+                     or a CSV table with a Resistance (or Value) column and
+                     Tolerance, TCR, Power and Part columns if it has them.
+  --stock-file FILE  The same list or table read from FILE, of any size.
   --peak MA          The peak current (default: CURRENT).
   --tolerance PCT    The resistor's tolerance in % (default 1).
   --tcr PPM          Its temperature coefficient in ppm/C (default 50).
@@ -103,24 +119,32 @@ Output:
              ACR (mAh), Capacity Share of ACR (%).
   adjusted:  Maximum Current (mA), Charge LSB (uAh), Actual Full Scale ACR
              (mAh).
-  parts:     Ideal Sense Resistor (mOhm), then a table with a line per
-             candidate: Series, Side, Resistor (mOhm), M, Max Current (mA),
-             Charge LSB (uAh), Full Scale ACR (mAh), Share (%), Deviation
+  parts:     Ideal Sense Resistor (mOhm) and its Exact value, then a table
+             with a line per candidate: Series, Side, Part, Resistor (mOhm),
+             M, Max Current (mA), Charge LSB (uAh), Full Scale ACR (mAh),
+             Share (%), Deviation (%), Current Margin (%), Register Margin
              (%), Power (mW), Peak Power (mW), Sense Voltage (mV), Rating
-             (W), Fits (yes or no), Breaks; then Tolerance (%), TCR (ppm/C),
-             Drift (%), Worst Case (%), RSS (%), Charge Error (mAh).
+             (W), Tolerance (%), Worst Case (%), Recommended, Fits (yes or
+             no), Breaks; then Tolerance (%), TCR (ppm/C), Drift (%), Worst
+             Case (%), RSS (%), Charge Error (mAh), and the Recommendation.
+             A batch row ends with the recommended part's series, resistor
+             and M ("-" for each when none fits).
   With --json, one object whose keys are the record's field names:
   ideal:     ResistorFromCurrent, SenseResistor, ResistorRecomputed (true or
              false), IdealPreScaler, PreScalerText (the chosen M as text),
              PreScaler, MarkerSlot, ChargeLsb, FullScaleAcr, CapacityShare.
   adjusted:  MaxCurrent, ChargeLsb, FullScaleAcr.
-  parts:     IdealResistor; Candidates, an array of objects with Series
-             ("E24" ... "E192" or "stock"), Side ("below" or "above"),
-             Resistor, PreScaler, MaxCurrent, ChargeLsb, FullScaleAcr,
-             CapacityShare, Deviation, Power, PeakPower, SenseVoltage,
-             Rating (null when none), Fits (true or false) and Breaks (an
-             array of "current" and "register"); Accuracy, with Tolerance,
-             Tcr, Drift, WorstCase, Rss and ChargeError.
+  parts:     IdealResistor, IdealExact; Candidates, an array of objects
+             with Series ("E24" ... "E192" or "stock"), Side ("below" or
+             "above"), Part (null for a series), Resistor, PreScaler,
+             MaxCurrent, ChargeLsb, FullScaleAcr, CapacityShare, Deviation,
+             CurrentMargin, RegisterMargin, Power, PeakPower, SenseVoltage,
+             Rating, the part's budget (Tolerance, Tcr, Drift, WorstCase,
+             Rss, ChargeError), Recommended, Fits and Breaks (an array of
+             "current", "peak", "register" and "power"); Accuracy, with
+             Tolerance, Tcr, Drift, WorstCase, Rss and ChargeError;
+             Recommendation (a sentence); Notes; Faults (Input, Text,
+             Message). A figure that cannot be given is null.
   The keys come in alphabetical order. A JSON number has the same text as
   the plain output; from 1E+15 up it may be written another way (5e+24 for
   5E+24) that still reads back as the same number.
@@ -138,8 +162,9 @@ Batch:
   of its fields) and not sized. Each input line gives one output line, in
   order: the figures separated by tabs, in the order listed above (or one
   JSON object). For parts each line is CURRENT and CAPACITY, and its row
-  holds the ideal resistor, every candidate's cells in order and the
-  accuracy figures. A line that fails gives an empty output line (or null) and,
+  holds the ideal resistor, every candidate's cells in order, the
+  accuracy figures and the recommended part's series, resistor and M. A
+  line that fails gives an empty output line (or null) and,
   on standard error, "line N: " and the reason; the lines after it are
   still sized. A line with the wrong number of fields, an empty or "0"
   input, an M that is not in the list or more than 1048576 bytes fails like

@@ -58,7 +58,8 @@ int Run(const std::vector<std::string>& arguments, Input& in, std::ostream& out,
   };
   const QCommandLineOption partsOptions[] = {valued("series", "SERIES"), valued("stock", "LIST"),
                                              valued("peak", "MA"),       valued("tolerance", "PCT"),
-                                             valued("tcr", "PPM"),       valued("temperature", "MIN:MAX")};
+                                             valued("tcr", "PPM"),       valued("temperature", "MIN:MAX"),
+                                             valued("stock-file", "FILE")};
   for (const QCommandLineOption& option : partsOptions) parser.addOption(option);
   if (!parser.parse(all)) {
     const bool negative = std::any_of(all.begin(), all.end(), LooksNegative);
@@ -84,7 +85,8 @@ int Run(const std::vector<std::string>& arguments, Input& in, std::ostream& out,
   if (!mode) return BadUsage(err, "unknown mode \"" + modeName + "\"; give ideal, adjusted or parts");
   PartsOptionTexts partsTexts;
   std::optional<std::string>* const textOf[] = {&partsTexts.series, &partsTexts.stock,     &partsTexts.peak,
-                                                &partsTexts.tolerance, &partsTexts.tcr, &partsTexts.temperature};
+                                                &partsTexts.tolerance, &partsTexts.tcr, &partsTexts.temperature,
+                                                &partsTexts.stockFile};
   for (std::size_t i = 0; i < std::size(partsOptions); ++i) {
     if (!parser.isSet(partsOptions[i])) continue;
     if (!parts) return BadUsage(err, "--" + ToBytes(partsOptions[i].names().front()) + " is an option of parts only");

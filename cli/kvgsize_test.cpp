@@ -225,10 +225,9 @@ TEST(Kvgsize, WarnsOfAHiddenCharacterAndSizesWhatItReadsAs) {
        warning("A sense resistor of 500\\u202e mOhm") + "500 mOhm. Type it again if you meant another.\n"},
       {{"--batch", "ideal"}, {"--batch", "ideal"}, "100,1000\n100,1" + zeroWidth + "000\n", "100,1000\n100,1\n",
        warning("line 2: A battery capacity of 1\\u200b000 mAh") + "1 mAh. Type it again if you meant another.\n"},
-      {{"parts", "--stock", "250,270" + mark, "--tolerance", "1" + zeroWidth + "5", "100", "1000"},
+      {{"parts", "--stock", "250,270", "--tolerance", "1" + zeroWidth + "5", "100", "1000"},
        {"parts", "--stock", "250,270", "--tolerance", "1", "100", "1000"}, "", "",
-       warning("A stock value of 270\\ufeff mOhm") + "270 mOhm. Type it again if you meant another.\n" +
-           warning("A tolerance of 1\\u200b5 %") + "1 %. Type it again if you meant another.\n"},
+       warning("A tolerance of 1\\u200b5 %") + "1 %. Type it again if you meant another.\n"},
       {{"--batch", "parts"}, {"--batch", "parts"}, "100,1000" + override + "\n", "100,1000\n",
        warning("line 1: A battery capacity of 1000\\u202e mAh") + "1000 mAh. Type it again if you meant another.\n"},
       // A visible tail is no hidden character.
@@ -240,6 +239,12 @@ TEST(Kvgsize, WarnsOfAHiddenCharacterAndSizesWhatItReadsAs) {
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     ExpectRan({c.hidden, c.input, 0, plain.out, c.err}, RunInProcess(c.hidden, c.input), "in-process");
   }
+  // A stock value that hides one is warned of, and the library leaves it out with a note that shows its code.
+  const Ran stock = RunInProcess({"parts", "--stock", "250,270" + mark, "100", "1000"});
+  EXPECT_EQ(stock.exitCode, 0);
+  EXPECT_EQ(stock.err, warning("A stock value of 270\\ufeff mOhm") + "270 mOhm. Type it again if you meant another.\n");
+  EXPECT_NE(stock.out.find("\"270\\ufeff\" is no resistance in mOhm, so it is left out."), std::string::npos) << stock.out;
+  EXPECT_EQ(stock.out.find(mark), std::string::npos);
   // One that reads as 0 fails as 0.0 does, after the warning.
   ExpectRuns({{"ideal", override + "1000", "1000"}, "", 1, "",
               warning("A maximum current of \\u202e1000 mA") + "0 mA. Type it again if you meant another.\n" +

@@ -1,68 +1,22 @@
 #include "cli/parts_mode.h"
 
-#include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
 #include "cli/answer.h"
 #include "form/hidden_inputs.h"
+#include "form/parts_json.h"
 #include "form/parts_table.h"
+#include "sizing/number_text.h"
 
 namespace kvg::cli {
 namespace {
 
 namespace table = form::parts;
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QJsonValue OrNull(const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue::Null; }
-
-QJsonObject JsonOf(const PartCandidate& c) {
-  QJsonArray breaks;
-  if (c.BreaksCurrent) breaks.append(QStringLiteral("current"));
-  if (c.BreaksRegister) breaks.append(QStringLiteral("register"));
-  return {
-      {QStringLiteral("Series"), Utf8(c.Series)},
-      {QStringLiteral("Side"), Utf8(SideName(c.Side))},
-      {QStringLiteral("Resistor"), c.Resistor},
-      {QStringLiteral("PreScaler"), c.PreScaler},
-      {QStringLiteral("MaxCurrent"), c.MaxCurrent},
-      {QStringLiteral("ChargeLsb"), c.ChargeLsb},
-      {QStringLiteral("FullScaleAcr"), c.FullScaleAcr},
-      {QStringLiteral("CapacityShare"), OrNull(c.CapacityShare)},
-      {QStringLiteral("Deviation"), c.Deviation},
-      {QStringLiteral("Power"), c.Power},
-      {QStringLiteral("PeakPower"), c.PeakPower},
-      {QStringLiteral("SenseVoltage"), c.SenseVoltage},
-      {QStringLiteral("Rating"), OrNull(c.Rating)},
-      {QStringLiteral("Fits"), c.Fits()},
-      {QStringLiteral("Breaks"), breaks},
-  };
-}
-
-void WriteJson(const PartsSizing& parts, std::ostream& out) {
-  QJsonArray candidates;
-  for (const PartCandidate& c : parts.Candidates) candidates.append(JsonOf(c));
-  const AccuracyBudget& a = parts.Accuracy;
-  const QJsonObject accuracy = {
-      {QStringLiteral("Tolerance"), a.Tolerance}, {QStringLiteral("Tcr"), a.Tcr},
-      {QStringLiteral("Drift"), a.Drift},         {QStringLiteral("WorstCase"), a.WorstCase},
-      {QStringLiteral("Rss"), a.Rss},             {QStringLiteral("ChargeError"), a.ChargeError},
-  };
-  const QJsonObject object = {
-      {QStringLiteral("IdealResistor"), parts.IdealResistor},
-      {QStringLiteral("Candidates"), candidates},
-      {QStringLiteral("Accuracy"), accuracy},
-  };
-  const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
-  out.write(json.constData(), json.size()).put('\n');
-}
 
 // Figures stand right-aligned under their heading, words left-aligned.
 bool RightAligned(std::string_view key) { return key != "Series" && key != "Side" && key != "Fits" && key != "Breaks"; }
@@ -107,13 +61,15 @@ void WriteTable(const table::PartsTable& parts, std::ostream& out) {
   const auto line = [&](auto textOf) {
     std::string written;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (i > 0) written.append("  ");
+      if (!columns[i].plain) continue;
+      if (!written.empty()) written.append("  ");
       Pad(written, textOf(i), widths[i], RightAligned(columns[i].key));
     }
     while (!written.empty() && written.back() == ' ') written.pop_back();
     return written + "\n";
   };
-  std::string written = std::string(table::kIdealResistorCaption) + parts.idealResistor + "\n\n";
+  std::string written = std::string(table::kIdealResistorCaption) + parts.idealResistor + "\n" +
+                        std::string(table::kIdealExactCaption) + parts.idealExact + "\n\n";
   for (const auto& texts : heading) written += line([&](std::size_t i) { return std::string_view(texts[i]); });
   for (const table::Row& row : parts.rows) written += line([&](std::size_t i) { return std::string_view(row.cells[i].text); });
   for (const std::string& note : parts.notes) written += note + "\n";
@@ -123,6 +79,7 @@ void WriteTable(const table::PartsTable& parts, std::ostream& out) {
     written.append(column.caption).append(" (").append(column.unit).append("): ").append(parts.accuracy[i].text);
     written += "\n";
   }
+  if (!parts.recommendation.empty()) written.append("\n").append(table::kRecommendationCaption).append(parts.recommendation) += "\n";
   out << written;
 }
 
@@ -132,23 +89,31 @@ void WriteRow(const table::PartsTable& parts, std::ostream& out) {
     for (const table::Cell& cell : row.cells) written.append("\t").append(cell.text);
   }
   for (const table::Cell& cell : parts.accuracy) written.append("\t").append(cell.text);
+  // The recommended part's series, resistor and M close the line.
+  const auto chosen = std::find_if(parts.rows.begin(), parts.rows.end(), [](const table::Row& row) { return row.recommended; });
+  for (const std::string_view key : {"Series", "Resistor", "PreScaler"}) {
+    written.append("\t");
+    if (chosen == parts.rows.end()) {
+      written.append(table::kNone);
+      continue;
+    }
+    for (const table::Cell& cell : chosen->cells) {
+      if (cell.key == key) written.append(cell.text);
+    }
+  }
   out << written << '\n';
 }
 
-Refusal Refused(const PartsTrouble& trouble, std::string_view current, std::string_view capacity) {
-  switch (trouble.kind) {
-    case PartsTrouble::Kind::Guarded:
-      // The ideal mode's guard, word for word.
-      if (const Reply guarded = Size(Mode::Ideal, current, capacity); std::holds_alternative<Refusal>(guarded)) {
-        return std::get<Refusal>(guarded);
-      }
-      return Refusal{kBadUsage, "CURRENT and CAPACITY may not be empty or 0"};
-    case PartsTrouble::Kind::BadInput:
-      return Refusal{kBadUsage, trouble.explanation};
-    case PartsTrouble::Kind::Failed:
-      break;
+// The error as the ideal mode words it: its guard word for word, else the core's explanation.
+Refusal Refused(const PartsError& error) {
+  if (error.kind == PartsError::Kind::Guarded) {
+    const bool current = error.input == PartsInput::Current;
+    if (auto guard = current ? Guard(error.text, "CURRENT", "maximum current", "mA")
+                             : Guard(error.text, "CAPACITY", "battery capacity", "mAh")) {
+      return *std::move(guard);
+    }
   }
-  return Refusal{kFailure, trouble.explanation};
+  return Refusal{error.kind == PartsError::Kind::Failed ? kFailure : kBadUsage, error.explanation};
 }
 
 }  // namespace
@@ -164,6 +129,17 @@ std::variant<PartsSettings, Refusal> ReadPartsSettings(const PartsOptionTexts& t
       return Refusal{kBadUsage, "--stock needs its values in mOhm separated by commas, as in --stock 250,270,300"};
     }
     settings.stock = *texts.stock;
+  }
+  if (texts.stockFile) {
+    if (texts.stock) return Refusal{kBadUsage, "--stock and --stock-file are one list; give one of them"};
+    // Read whole: a library has no length bound, and the core reads it as a box's text.
+    std::ifstream file(*texts.stockFile, std::ios::binary);
+    if (!file) return Refusal{kBadUsage, "--stock-file \"" + *texts.stockFile + "\" cannot be opened for reading"};
+    settings.stock.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad()) return Refusal{kBadUsage, "--stock-file \"" + *texts.stockFile + "\" could not be read"};
+    if (settings.stock.find_first_not_of(" \t\r\n,;") == std::string::npos) {
+      return Refusal{kBadUsage, "--stock-file \"" + *texts.stockFile + "\" holds no values"};
+    }
   }
   if (texts.peak) {
     if (texts.peak->empty()) return Refusal{kBadUsage, "--peak needs the peak current in mA"};
@@ -196,19 +172,25 @@ int AnswerParts(const PartsSettings& settings, std::string_view current, std::st
                              .OnlySeries = settings.series};
   WarnOfHidden(err, where, form::HiddenInParts(request));
   const PartsOutcome outcome = SizeParts(request);
-  if (const auto* trouble = std::get_if<PartsTrouble>(&outcome)) {
-    const Refusal refusal = Refused(*trouble, current, capacity);
+  if (!outcome) {
+    const Refusal refusal = Refused(outcome.error());
     Say(err, where, refusal.message);
     return refusal.code;
   }
-  if (format == Format::Json) {
-    WriteJson(std::get<PartsSizing>(outcome), out);
-  } else {
-    const table::PartsTable parts = table::TabulateParts(outcome);
-    if (format == Format::Text) WriteTable(parts, out);
-    else WriteRow(parts, out);
+  // A bad option is bad usage, as before anything is written.
+  for (const PartsError& fault : outcome->Faults) {
+    if (fault.kind == PartsError::Kind::BadInput) {
+      Say(err, where, fault.explanation);
+      return kBadUsage;
+    }
   }
-  return kSuccess;
+  const table::PartsTable parts = table::TabulateParts(outcome, request);
+  if (format == Format::Json) out << form::parts::PartsJson(*outcome, parts) << '\n';
+  else if (format == Format::Text) WriteTable(parts, out);
+  else WriteRow(parts, out);
+  // A figure that could not be given leaves "-" in its place, and a failure.
+  for (const PartsError& fault : outcome->Faults) Say(err, where, fault.explanation);
+  return outcome->Faults.empty() ? kSuccess : kFailure;
 }
 
 }  // namespace kvg::cli

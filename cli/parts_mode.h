@@ -30,7 +30,7 @@ struct PartsSettings {
 };
 
 struct PartsOptionTexts {
-  std::optional<std::string> series, stock, peak, tolerance, tcr, temperature;
+  std::optional<std::string> series, stock, peak, tolerance, tcr, temperature, stockFile;
 };
 
 // The settings, or why the options are bad usage.

@@ -8,8 +8,6 @@
 #include "sizing/patterns.h"
 
 namespace kvg::cli {
-namespace {
-
 // The window stops quietly here; a program must say why it did nothing.
 std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::string_view what,
                              std::string_view unit) {
@@ -18,6 +16,8 @@ std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::
                                         : " is 0; enter a " + std::string(what) + " other than 0";
   return Refusal{kBadUsage, std::string(name) + told};
 }
+
+namespace {
 
 // The window's own command computes the record; kvgsize only says it its way.
 Reply SizeIdeal(std::string_view current, std::string_view capacity, std::vector<std::string>* hidden) {

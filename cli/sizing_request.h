@@ -40,6 +40,11 @@ struct Refusal {
 
 using Reply = std::variant<IdealReport, AdjustedSizing, Refusal>;
 
+// The guard's refusal of an input that is "" or "0", named as `name`
+// ("CURRENT") and described as `what` in `unit`; none for any other text.
+std::optional<Refusal> Guard(std::string_view text, std::string_view name, std::string_view what,
+                             std::string_view unit);
+
 // Ideal: first = CURRENT (mA), second = CAPACITY (mAh).
 // Adjusted: first = RESISTOR (mOhm), second = M, exactly one of the list's texts.
 // hidden, when given, takes the warnings of inputs that are not the numbers

@@ -38,6 +38,8 @@ std::vector<std::string> HiddenInParts(const PartsRequest& request) {
     // The stock value by value, between commas, as the sizing reads it.
     const bool list = field.text == &PartsRequest::Stock;
     std::string_view text = request.*field.text;
+    // A library may open with the mark spreadsheets write, which its reader takes.
+    if (list && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     while (true) {
       const std::size_t comma = list ? text.find(',') : std::string_view::npos;
       Warn(warnings, field.quantity, text.substr(0, comma));
@@ -49,7 +51,7 @@ std::vector<std::string> HiddenInParts(const PartsRequest& request) {
 }
 
 parts::PartsTable TabulateRequest(const PartsRequest& request) {
-  parts::PartsTable table = parts::TabulateParts(SizeParts(request));
+  parts::PartsTable table = parts::TabulateParts(SizeParts(request), request);
   table.hidden = HiddenInParts(request);
   return table;
 }

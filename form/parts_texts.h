@@ -7,8 +7,10 @@
 //   Heading(kColumns[4], " ") is "Max Current (mA)"; with "\n" the unit
 //   stands on a line of its own; Heading(kColumns[0], " ") is "Series".
 //   BudgetLine(kAccuracyColumns[2], "0.225") is "Drift (%): 0.225".
-//   TabSeparated(table): the headings, then one line a row, the cells split
-//   by tabs and each line ended by "\n", as a spreadsheet pastes it.
+//   TabSeparated(table): the context (the inputs, the ideal, the
+//   recommendation and the default budget, a caption and its text a line),
+//   a blank line, the headings, then one line a row, the cells split by tabs
+//   and each line ended by "\n", as a spreadsheet pastes it.
 //   RequestFrom("100", "1000", {"", "1", "50", "-20", "60", ""}, {}) is
 //   SizeParts' request for 100 mA and 1000 mAh with every default.
 #pragma once
@@ -68,10 +70,20 @@ inline constexpr std::string_view kTableAccessibleName = "Candidate resistors";
 inline constexpr std::string_view kIdealName = "PartsIdealLbl";
 inline constexpr std::string_view kFailureName = "PartsFailureLbl";
 inline constexpr std::string_view kNotesName = "PartsNotesLbl";
+inline constexpr std::string_view kRecommendationName = "PartsRecommendationLbl";
 inline constexpr std::string_view kHelpName = "PartsHelpLbl";
 inline constexpr std::string_view kCopyName = "PartsCopyBtn";
 inline constexpr std::string_view kCopyCaption = "&Copy";
 inline constexpr std::string_view kCopyDescription = "Copies the table as tab-separated text";
+// Beside the stock box: a library read from a file, of any length, stands in for the box's text.
+inline constexpr std::string_view kOpenName = "PartsOpenBtn";
+inline constexpr std::string_view kOpenCaption = "&Open...";
+inline constexpr std::string_view kOpenPageCaption = "Open...";  // a page's button takes no mnemonic
+inline constexpr std::string_view kOpenDescription = "Reads a parts library (values, or a CSV table) from a file";
+inline constexpr std::string_view kOpenFilter = "Parts libraries (*.csv *.txt);;All files (*)";
+
+// The page's button for the same text, where no Ctrl+C in a table copies it.
+inline constexpr std::string_view kCopyTableCaption = "Copy table";
 
 inline constexpr std::string_view kBudgetName = "PartsBudgetFrame";
 inline constexpr std::string_view kAccuracyCaption = "Accuracy Budget";
@@ -92,12 +104,17 @@ inline constexpr std::string_view kNothingToSize =
     "Enter the maximum current and the battery capacity in the calculator window.";
 
 // Cells in words rather than figures.
-inline constexpr std::array<std::string_view, 4> kWordColumns = {"Series", "Side", "Fits", "Breaks"};
+inline constexpr std::array<std::string_view, 6> kWordColumns = {"Series", "Side", "Part", "Recommended", "Fits",
+                                                                 "Breaks"};
 constexpr bool IsWordColumn(std::string_view key) {
   for (const std::string_view word : kWordColumns)
     if (word == key) return true;
   return false;
 }
+
+// A row as a screen reader names it: "E24 below, recommended", "E192 below,
+// does not fit", "stock below RL-270", so that neither mark rests on colour.
+std::string RowName(const Row& row);
 
 std::string Heading(const Column& column, std::string_view beforeUnit);
 std::string BudgetLine(const Column& column, std::string_view figure);

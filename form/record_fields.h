@@ -61,53 +61,6 @@ void EachAdjustedField(const AdjustedSizing& s, Visit&& visit) {
   visit("FullScaleAcr", s.FullScaleAcr);
 }
 
-// What a candidate breaks, as the words of its JSON list.
-struct Breaks {
-  bool current = false, register_ = false;
-  std::vector<std::string_view> Words() const {
-    std::vector<std::string_view> words;
-    if (current) words.emplace_back("current");
-    if (register_) words.emplace_back("register");
-    return words;
-  }
-};
-
-template <typename Visit>
-void EachCandidateField(const PartCandidate& c, Visit&& visit) {
-  visit("Series", c.Series);
-  visit("Side", SideName(c.Side));
-  visit("Resistor", c.Resistor);
-  visit("PreScaler", c.PreScaler);
-  visit("MaxCurrent", c.MaxCurrent);
-  visit("ChargeLsb", c.ChargeLsb);
-  visit("FullScaleAcr", c.FullScaleAcr);
-  visit("CapacityShare", c.CapacityShare);
-  visit("Deviation", c.Deviation);
-  visit("Power", c.Power);
-  visit("PeakPower", c.PeakPower);
-  visit("SenseVoltage", c.SenseVoltage);
-  visit("Rating", c.Rating);
-  visit("Fits", c.Fits());
-  visit("Breaks", Breaks{c.BreaksCurrent, c.BreaksRegister});
-}
-
-template <typename Visit>
-void EachAccuracyField(const AccuracyBudget& a, Visit&& visit) {
-  visit("Tolerance", a.Tolerance);
-  visit("Tcr", a.Tcr);
-  visit("Drift", a.Drift);
-  visit("WorstCase", a.WorstCase);
-  visit("Rss", a.Rss);
-  visit("ChargeError", a.ChargeError);
-}
-
-template <typename Visit>
-void EachPartsField(const PartsSizing& parts, Visit&& visit) {
-  visit("IdealResistor", parts.IdealResistor);
-  visit("Candidates", parts.Candidates);
-  visit("Accuracy", parts.Accuracy);
-}
-
 // Why an input the guards stop gave nothing: "CURRENT is 0; enter a maximum
 // current other than 0", with the input's name as the edition spells it.
 struct GuardedInput {

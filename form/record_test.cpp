@@ -199,7 +199,10 @@ TEST(HiddenInParts, NamesEachInputAndEachStockValue) {
   ASSERT_EQ(warnings.size(), std::size(starts));
   for (std::size_t i = 0; i < warnings.size(); ++i) EXPECT_EQ(warnings[i].find(starts[i]), 0u) << warnings[i];
   const parts::PartsTable table = TabulateRequest(request);
-  EXPECT_FALSE(table.sized);  // "\u200b270" is no number
+  // The library leaves out the values that are no number, each with a note that shows its code.
+  EXPECT_TRUE(table.sized);
+  ASSERT_EQ(table.notes.size(), 3u);
+  EXPECT_NE(table.notes[1].find("\"\\u200b270\" is no resistance"), std::string::npos) << table.notes[1];
   EXPECT_EQ(table.hidden, warnings);
   EXPECT_TRUE(HiddenInParts({.Current = "100", .Capacity = "1000mAh", .Stock = "250, 270"}).empty());
 }

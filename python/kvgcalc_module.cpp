@@ -18,6 +18,8 @@
 
 #include "form/commands.h"
 #include "form/layout.h"
+#include "form/parts_json.h"
+#include "form/parts_table.h"
 #include "form/parts_texts.h"
 #include "form/record_fields.h"
 #include "sizing/chip.h"
@@ -150,20 +152,11 @@ struct Held {
 
 using IdealResult = Held<fields::IdealFigures>;
 using AdjustedResult = Held<AdjustedSizing>;
-using PartsResult = Held<PartsSizing>;
-using Candidate = Held<PartCandidate>;
-using Accuracy = Held<AccuracyBudget>;
 
 template <typename Visit>
 void Each(const fields::IdealFigures& f, Visit&& v) { fields::EachIdealField(f, v); }
 template <typename Visit>
 void Each(const AdjustedSizing& f, Visit&& v) { fields::EachAdjustedField(f, v); }
-template <typename Visit>
-void Each(const PartsSizing& f, Visit&& v) { fields::EachPartsField(f, v); }
-template <typename Visit>
-void Each(const PartCandidate& f, Visit&& v) { fields::EachCandidateField(f, v); }
-template <typename Visit>
-void Each(const AccuracyBudget& f, Visit&& v) { fields::EachAccuracyField(f, v); }
 
 py::object Float(double value) { return py::reinterpret_steal<py::object>(PyFloat_FromDouble(value)); }
 
@@ -178,22 +171,6 @@ py::object Value(int v, As) { return py::int_(v); }
 py::object Value(bool v, As) { return py::bool_(v); }
 py::object Value(std::string_view v, As) { return py::str(v.data(), v.size()); }
 py::object Value(const std::optional<double>& v, As) { return v ? Float(*v) : py::none(); }
-py::object Value(const fields::Breaks& v, As as) {
-  py::list words;
-  for (const std::string_view word : v.Words()) words.append(py::str(word.data(), word.size()));
-  if (as == As::Json) return words;
-  return py::tuple(words);
-}
-py::object Value(const AccuracyBudget& v, As as) {
-  return as == As::Json ? AsDict(v) : py::cast(Accuracy{v});
-}
-py::object Value(const std::vector<PartCandidate>& v, As as) {
-  py::list out;
-  for (const PartCandidate& c : v) out.append(as == As::Json ? AsDict(c) : py::cast(Candidate{c}));
-  if (as == As::Json) return out;
-  return py::tuple(out);
-}
-
 template <typename Figures>
 py::object AsDict(const Figures& figures) {
   py::dict dict;
@@ -321,30 +298,12 @@ AdjustedResult Adjusted(py::handle resistor, py::handle m) {
   return AdjustedResult{*record.adjusted};
 }
 
-// The option the core refuses: the first given that it refuses on its own
-// (temperature as its pair), the others at their defaults.
-std::string NamedOption(std::string_view current, std::string_view capacity,
-                        const std::array<std::string, form::parts::kInputCount>& texts,
-                        const std::vector<std::pair<std::string, std::vector<std::size_t>>>& given) {
-  namespace parts = form::parts;
-  for (const auto& [key, inputs] : given) {
-    std::array<std::string_view, parts::kInputCount> alone;
-    for (std::size_t i = 0; i < parts::kInputCount; ++i) alone[i] = parts::kInputs[i].start;
-    for (const std::size_t i : inputs) alone[i] = texts[i];
-    const PartsOutcome outcome = SizeParts(parts::RequestFrom(current, capacity, alone, std::nullopt));
-    const auto* trouble = std::get_if<PartsTrouble>(&outcome);
-    if (trouble != nullptr && trouble->kind == PartsTrouble::Kind::BadInput) return key;
-  }
-  std::string keys;
-  for (const auto& one : given) keys.append(keys.empty() ? "" : ", ").append(one.first);
-  return keys;
-}
-
 // The option that fills two of the inputs: temperature=(lowest, highest).
 constexpr std::string_view kTemperature = "temperature";
 
 // options: the keyword arguments as given, None where the default stands.
-PartsResult Parts(py::handle current, py::handle capacity, const py::dict& options) {
+// The parts as kvgsize --json writes them, which the module reads into its records.
+std::string Parts(py::handle current, py::handle capacity, const py::dict& options) {
   namespace parts = form::parts;
   const std::string currentText = TextOrRaise(current, "current");
   const std::string capacityText = TextOrRaise(capacity, "capacity");
@@ -386,35 +345,34 @@ PartsResult Parts(py::handle current, py::handle capacity, const py::dict& optio
     } else if (const auto index = indexOf(key)) {
       texts[*index] = TextOrRaise(value, key);
       given.push_back({key, {*index}});
-      if (*index == parts::kStock) {
-        // The core reads the box's one line: a file's further lines would be lost unseen.
-        std::string& stock = texts[*index];
-        while (!stock.empty() && (stock.back() == '\n' || stock.back() == '\r')) stock.pop_back();
-        if (stock.find_first_of("\r\n") != std::string::npos) {
-          RaiseValue("stock: the values stand on several lines; give them on one line, separated by commas");
-        }
-      }
     } else {
       throw py::type_error("parts() got an unexpected keyword argument '" + key + "'");
     }
   }
   std::array<std::string_view, parts::kInputCount> views;
   std::copy(texts.begin(), texts.end(), views.begin());
-  const PartsOutcome outcome = SizeParts(parts::RequestFrom(currentText, capacityText, views, only));
-  if (const auto* trouble = std::get_if<PartsTrouble>(&outcome)) {
-    switch (trouble->kind) {
-      case PartsTrouble::Kind::Guarded: {
-        fields::IdealFigures unused;
-        std::string why;
-        SizeIdeal(currentText, capacityText, unused, why);
-        RaiseValue(why);
-      }
-      case PartsTrouble::Kind::BadInput: RaiseValue(NamedOption(currentText, capacityText, texts, given) + ": " +
-                                                    trouble->explanation);
-      case PartsTrouble::Kind::Failed: RaiseSizing(trouble->explanation);
+  const PartsRequest request = parts::RequestFrom(currentText, capacityText, views, only);
+  const PartsOutcome outcome = SizeParts(request);
+  if (!outcome) {
+    if (outcome.error().kind == PartsError::Kind::Guarded) {
+      fields::IdealFigures unused;
+      std::string why;
+      SizeIdeal(currentText, capacityText, unused, why);
+      RaiseValue(why);
     }
+    RaiseSizing(outcome.error().explanation);
   }
-  return PartsResult{std::get<PartsSizing>(outcome)};
+  // An option at fault is named as the caller gave it: the temperature as its pair.
+  if (!outcome->Faults.empty()) {
+    const PartsError& fault = outcome->Faults.front();
+    std::string key(parts::InputKey(fault.input));
+    for (const auto& [name, inputs] : given) {
+      for (const std::size_t i : inputs)
+        if (parts::kInputs[i].key == key) key = name;
+    }
+    RaiseValue(key + ": " + fault.explanation);
+  }
+  return parts::PartsJson(*outcome, parts::TabulateParts(outcome, request));
 }
 
 // The options of parts() beyond series and stock lists: key, default text, caption.
@@ -671,20 +629,6 @@ PYBIND11_MODULE(_core, m) {
   BindRecord<kvg::AdjustedSizing>(
       m, "AdjustedResult",
       "The gauge with a chosen resistor and prescaler: MaxCurrent (mA), ChargeLsb (uAh), FullScaleAcr (mAh).");
-  BindRecord<kvg::PartCandidate>(
-      m, "Candidate",
-      "One real resistor beside the ideal one: Series, Side, Resistor (mOhm), PreScaler, MaxCurrent (mA),\n"
-      "ChargeLsb (uAh), FullScaleAcr (mAh), CapacityShare (%), Deviation (%), Power and PeakPower (mW),\n"
-      "SenseVoltage (mV), Rating (W, None above the largest), Fits, Breaks (\"current\", \"register\").");
-  BindRecord<kvg::AccuracyBudget>(
-      m, "Accuracy",
-      "The sense resistor's share of the charge error: Tolerance (%), Tcr (ppm/C), Drift, WorstCase and\n"
-      "Rss (%), ChargeError (mAh).");
-  BindRecord<kvg::PartsSizing>(
-      m, "PartsResult",
-      "Real parts for an ideal sizing: IdealResistor (mOhm), Candidates (a tuple of Candidate),\n"
-      "Accuracy (the accuracy budget).");
-
   m.def("ideal", &Ideal, py::arg("current"), py::arg("capacity"));
   m.def("adjusted", &Adjusted, py::arg("resistor"), py::arg("m"));
   m.def("parts", &Parts, py::arg("current"), py::arg("capacity"), py::arg("options"));

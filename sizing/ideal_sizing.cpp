@@ -34,18 +34,20 @@ Outcome<PreScalerChoice> ChoosePreScaler(const CurrentResistor& resistor, const 
   for (std::size_t step = 0; step < kTopStep; ++step) {
     if (shown <= kPreScalerLadder[step].value) {
       return PreScalerChoice{std::string(kPreScalerLadder[step].text), static_cast<int>(step),
-                             resistor.ResistorFromCurrent, false};
+                             resistor.ResistorFromCurrent, false, resistor.UnroundedResistor};
     }
   }
 
   const std::string top(kPreScalerLadder[kTopStep].text);
   const double hours = resistor.Current * kHourBoundary;
   if (!Finite(hours, resistor.Current)) return Failure::HourBoundary;
-  if (hours >= ideal.Capacity) return PreScalerChoice{top, kSlotWithinBoundary, resistor.ResistorFromCurrent, false};
+  if (hours >= ideal.Capacity) {
+    return PreScalerChoice{top, kSlotWithinBoundary, resistor.ResistorFromCurrent, false, resistor.UnroundedResistor};
+  }
 
   const double limited = ((kAcrCounts * kReferenceLsbMah) / ideal.Capacity) * kReferenceResistorMohm;
   if (!Finite(limited, ideal.Capacity)) return Failure::RecomputedResistor;
-  return PreScalerChoice{top, kSlotBeyondBoundary, RoundByPattern(limited, pattern::kResistor), true};
+  return PreScalerChoice{top, kSlotBeyondBoundary, RoundByPattern(limited, pattern::kResistor), true, limited};
 }
 
 Outcome<ChargeScale> SizeChargeScale(double senseResistor, double preScaler) {
@@ -83,6 +85,7 @@ IdealProgress SizeIdealProgress(Input current, Input capacity) {
   figures.MarkerSlot = choice->MarkerSlot;
   figures.SenseResistor = choice->SenseResistor;
   figures.ResistorRecomputed = choice->ResistorRecomputed;
+  figures.ExactSenseResistor = choice->ExactSenseResistor;
   progress.Reached = IdealStage::PreScaler;
 
   const auto scale = SizeChargeScale(figures.SenseResistor, figures.PreScaler);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include "sizing/adjusted_sizing.h"
 #include "sizing/chip.h"
@@ -22,89 +24,93 @@ static_assert(std::size(kRatingsMilliwatt) == std::size(kRatingsWatt));
 
 constexpr double kReferenceCelsius = 25;
 
-PartsTrouble Bad(std::string explanation) { return {PartsTrouble::Kind::BadInput, std::move(explanation)}; }
-PartsTrouble Failed(std::string explanation) { return {PartsTrouble::Kind::Failed, std::move(explanation)}; }
+Unexpected<PartsError> Error(PartsError::Kind kind, PartsInput input, std::string_view text, std::string explanation) {
+  return Unexpected<PartsError>{{kind, input, std::string(text), std::move(explanation)}};
+}
 
 // An option's value: its leading number, which it must have, within range.
-std::variant<double, PartsTrouble> ReadOption(std::string_view text, std::string_view what, std::string_view unit) {
+Result<double, PartsError> ReadOption(PartsInput input, std::string_view text, std::string_view what,
+                                      std::string_view unit) {
   const ScannedNumber scanned = ScanNumber(text);
   const std::string shown = "A " + std::string(what) + " of \"" + QuotedInput(text) + "\"" +
                             (unit.empty() ? "" : " " + std::string(unit));
-  if (scanned.end == 0) return Bad(shown + " is not a number. Enter a number.");
-  if (!std::isfinite(scanned.value)) return Bad(shown + " is too large to compute with. Enter a smaller one.");
+  const auto bad = [&](std::string why) { return Error(PartsError::Kind::BadInput, input, text, shown + why); };
+  if (scanned.end == 0) return bad(" is not a number. Enter a number.");
+  if (!std::isfinite(scanned.value)) return bad(" is too large to compute with. Enter a smaller one.");
   return scanned.value;
 }
 
-std::variant<std::vector<double>, PartsTrouble> ReadStock(std::string_view text) {
-  std::vector<double> stock;
-  while (true) {
-    const std::size_t comma = text.find(',');
-    const std::string_view field = text.substr(0, comma);
-    if (field.find_first_not_of(" \t") != std::string_view::npos) {
-      const auto value = ReadOption(field, "stock value", "mOhm");
-      if (const auto* trouble = std::get_if<PartsTrouble>(&value)) return *trouble;
-      if (!(std::get<double>(value) > 0)) {
-        return Bad("A stock value of \"" + QuotedInput(field) + "\" mOhm is no resistor. Enter values above 0.");
-      }
-      stock.push_back(std::get<double>(value));
-    }
-    if (comma == std::string_view::npos) return stock;
-    text.remove_prefix(comma + 1);
-  }
-}
-
+// What every candidate is weighed against; an input at fault is absent.
 struct Inputs {
-  double current = 0, capacity = 0, peak = 0;
-  std::vector<double> stock;
-  double tolerance = 0, tcr = 0, tmin = 0, tmax = 0;
+  double current = 0, capacity = 0, exact = 0;
+  std::optional<double> peak;
+  bool peakGiven = false;
+  std::optional<double> tolerance, tcr, span;
 };
 
-std::optional<PartsTrouble> ReadInputs(const PartsRequest& request, Input current, Input capacity, Inputs& in) {
-  in.current = current.value;
-  in.capacity = capacity.value;
-  in.peak = in.current;
-  const auto read = [](std::string_view text, std::string_view what, std::string_view unit,
-                       double& into) -> std::optional<PartsTrouble> {
-    auto value = ReadOption(text, what, unit);
-    if (auto* trouble = std::get_if<PartsTrouble>(&value)) return std::move(*trouble);
-    into = std::get<double>(value);
+std::optional<double> Read(PartsInput input, std::string_view text, std::string_view what, std::string_view unit,
+                           std::vector<PartsError>& faults) {
+  auto read = ReadOption(input, text, what, unit);
+  if (!read) {
+    faults.push_back(std::move(read).error());
     return std::nullopt;
-  };
-  if (!request.Peak.empty()) {
-    if (auto trouble = read(request.Peak, "peak current", "mA", in.peak)) return trouble;
   }
-  auto stock = ReadStock(request.Stock);
-  if (auto* trouble = std::get_if<PartsTrouble>(&stock)) return std::move(*trouble);
-  in.stock = std::move(std::get<std::vector<double>>(stock));
-  if (auto trouble = read(request.Tolerance, "tolerance", "%", in.tolerance)) return trouble;
-  if (auto trouble = read(request.Tcr, "temperature coefficient", "ppm/C", in.tcr)) return trouble;
-  if (auto trouble = read(request.Tmin, "lowest temperature", "C", in.tmin)) return trouble;
-  if (auto trouble = read(request.Tmax, "highest temperature", "C", in.tmax)) return trouble;
-  if (in.tolerance < 0) return Bad("A tolerance of " + NumberText(in.tolerance) + " % is below 0. Enter 0 or more.");
-  if (in.tcr < 0) {
-    return Bad("A temperature coefficient of " + NumberText(in.tcr) +
-               " ppm/C is below 0. Enter its size, 0 or more.");
-  }
-  if (in.tmin > in.tmax) {
-    return Bad("The lowest temperature, " + NumberText(in.tmin) + " C, is above the highest, " +
-               NumberText(in.tmax) + " C. Enter the range from its lowest to its highest.");
-  }
-  return std::nullopt;
+  return *read;
 }
 
-std::variant<AccuracyBudget, PartsTrouble> Budget(const Inputs& in) {
-  const double span = std::max(std::abs(in.tmin - kReferenceCelsius), std::abs(in.tmax - kReferenceCelsius));
-  const double drift = (in.tcr * span) / 10000;
-  const double worst = in.tolerance + drift;
-  // sqrt rounds correctly everywhere; hypot does not, and the editions must agree.
-  const double rss = std::sqrt(in.tolerance * in.tolerance + drift * drift);
-  const double error = (in.capacity * worst) / 100;
-  if (!Finite(error, drift, worst, rss, span)) {
-    return Failed("A tolerance of " + NumberText(in.tolerance) + " % with a temperature coefficient of " +
-                  NumberText(in.tcr) + " ppm/C is too large to give a charge error. Enter smaller ones.");
+void ReadInputs(const PartsRequest& request, Inputs& in, std::vector<PartsError>& faults) {
+  using Kind = PartsError::Kind;
+  in.peak = in.current;
+  if (!request.Peak.empty()) {
+    in.peakGiven = true;
+    in.peak = Read(PartsInput::Peak, request.Peak, "peak current", "mA", faults);
+    if (in.peak && !(*in.peak > 0)) {
+      faults.push_back({Kind::BadInput, PartsInput::Peak, std::string(request.Peak),
+                        "A peak current of " + NumberText(*in.peak) + " mA is not above 0. Enter a peak current "
+                        "above 0."});
+      in.peak.reset();
+    }
   }
-  return AccuracyBudget{in.tolerance,
-                        in.tcr,
+  in.tolerance = Read(PartsInput::Tolerance, request.Tolerance, "tolerance", "%", faults);
+  in.tcr = Read(PartsInput::Tcr, request.Tcr, "temperature coefficient", "ppm/C", faults);
+  const auto tmin = Read(PartsInput::Tmin, request.Tmin, "lowest temperature", "C", faults);
+  const auto tmax = Read(PartsInput::Tmax, request.Tmax, "highest temperature", "C", faults);
+  if (in.tolerance && *in.tolerance < 0) {
+    faults.push_back({Kind::BadInput, PartsInput::Tolerance, std::string(request.Tolerance),
+                      "A tolerance of " + NumberText(*in.tolerance) + " % is below 0. Enter 0 or more."});
+    in.tolerance.reset();
+  }
+  if (in.tcr && *in.tcr < 0) {
+    faults.push_back({Kind::BadInput, PartsInput::Tcr, std::string(request.Tcr),
+                      "A temperature coefficient of " + NumberText(*in.tcr) +
+                          " ppm/C is below 0. Enter its size, 0 or more."});
+    in.tcr.reset();
+  }
+  if (tmin && tmax) {
+    if (*tmin > *tmax) {
+      faults.push_back({Kind::BadInput, PartsInput::Tmin, std::string(request.Tmin),
+                        "The lowest temperature, " + NumberText(*tmin) + " C, is above the highest, " +
+                            NumberText(*tmax) + " C. Enter the range from its lowest to its highest."});
+    } else {
+      in.span = std::max(std::abs(*tmin - kReferenceCelsius), std::abs(*tmax - kReferenceCelsius));
+    }
+  }
+}
+
+Result<AccuracyBudget, PartsError> Budget(double tolerance, double tcr, double span, double capacity,
+                                          std::string_view tcrText) {
+  const double drift = (tcr * span) / 10000;
+  const double worst = tolerance + drift;
+  // sqrt rounds correctly everywhere; hypot does not, and the editions must agree.
+  const double rss = std::sqrt(tolerance * tolerance + drift * drift);
+  const double error = (capacity * worst) / 100;
+  if (!Finite(error, drift, worst, rss, span)) {
+    return Error(PartsError::Kind::Failed, PartsInput::Tcr, tcrText,
+                 "A tolerance of " + NumberText(tolerance) + " % with a temperature coefficient of " +
+                     NumberText(tcr) + " ppm/C is too large to give a charge error. Enter smaller ones.");
+  }
+  return AccuracyBudget{tolerance,
+                        tcr,
                         RoundByPattern(drift, pattern::kPercentBudget),
                         RoundByPattern(worst, pattern::kPercentBudget),
                         RoundByPattern(rss, pattern::kPercentBudget),
@@ -118,112 +124,276 @@ std::optional<double> PowerAt(double current, double resistor) {
   return RoundByPattern(power, pattern::kPower);
 }
 
-std::variant<PartCandidate, PartsTrouble> Candidate(std::string_view series, Side side, double resistor,
-                                                    double ideal, const Inputs& in, const PartsRequest& request) {
+// (a / b - 1) x 100, %, as shown.
+std::optional<double> Margin(double a, double b) {
+  const double margin = (a / b - 1) * 100;
+  if (!Finite(margin)) return std::nullopt;
+  return RoundByPattern(margin, pattern::kTwoDecimals);
+}
+
+// Which input a value of its group stands for, to blame it.
+PartsInput Owner(std::string_view series) { return series == kStockName ? PartsInput::Stock : PartsInput::Current; }
+
+Result<PartCandidate, PartsError> Candidate(std::string_view series, Side side, double resistor, const Inputs& in,
+                                            const PartsRequest& request, const StockPart* part) {
   const std::string text = NumberText(resistor);
   const Input typed(text);
+  const auto failed = [&](std::string why) {
+    return Error(PartsError::Kind::Failed, Owner(series), part ? text : request.Current, std::move(why));
+  };
   PartCandidate c;
   c.Series = series;
   c.Side = side;
   c.Resistor = resistor;
+  if (part) {
+    c.Part = part->Part;
+    c.Line = part->Line;
+  }
+
+  const std::optional<double> tolerance = part && part->Tolerance ? part->Tolerance : in.tolerance;
+  const std::optional<double> tcr = part && part->Tcr ? part->Tcr : in.tcr;
+  if (tolerance && tcr && in.span) {
+    if (auto budget = Budget(*tolerance, *tcr, *in.span, in.capacity, request.Tcr)) {
+      c.Budget = *budget;
+    } else if (part && (part->Tolerance || part->Tcr)) {
+      // A part's own figures at fault leave out that part alone; the inputs' are said once, with the top budget.
+      return Error(PartsError::Kind::Failed, PartsInput::Stock, text,
+                   "A stock part of " + text + " mOhm has a tolerance or temperature coefficient too large to give a "
+                   "charge error. Enter smaller ones.");
+    }
+  }
+  const double worst = c.Budget ? c.Budget->WorstCase : 0;
+  const double needed = in.capacity * (1 + worst / 100);
+
   for (const chip::PreScalerStep& step : chip::kPreScalerLadder) {
     const auto sized = SizeFromResistorAndPreScaler(typed, step.value);
-    // A series part is as large as the current asks, so the current is what to change.
-    if (!sized && sized.failure() == Failure::MaxCurrentRounded && series != kStockName) {
-      return Failed("A maximum current of " + QuotedInput(request.Current) + " mA asks for a sense resistor of " +
-                    text + " mOhm, whose maximum current rounds to 0 mA. Enter a larger current.");
+    if (!sized && sized.failure() == Failure::MaxCurrentRounded) {
+      // A series part is as large as the current asks, so the current is what to change.
+      if (!part) {
+        return failed("A maximum current of " + QuotedInput(request.Current) + " mA asks for a sense resistor of " +
+                      text + " mOhm, whose maximum current rounds to 0 mA. Enter a larger current.");
+      }
+      return failed("A stock value of " + text + " mOhm is too large: its maximum current rounds to 0 mA. Enter a "
+                    "smaller value.");
     }
-    if (!sized) return Failed(ExplainAdjustedFailure(sized.failure(), typed));
+    if (!sized) return failed(ExplainAdjustedFailure(sized.failure(), typed));
     c.PreScalerText = step.text;
     c.PreScaler = step.value;
     c.MaxCurrent = sized->MaxCurrent;
     c.ChargeLsb = sized->ChargeLsb;
     c.FullScaleAcr = sized->FullScaleAcr;
-    if (c.FullScaleAcr >= in.capacity) break;  // past the top step this stays M = 128
+    if (c.FullScaleAcr >= needed) break;  // past the top step this stays M = 128
   }
 
   const auto share = ShareOfRegister(c.FullScaleAcr, in.capacity);
   const auto percent = share ? share->Percent() : Outcome<double>(share.failure());
   if (percent) c.CapacityShare = RoundByPattern(*percent, pattern::kTwoDecimals);
 
-  const double deviation = ((resistor - ideal) / ideal) * 100;
-  if (!Finite(deviation)) {
-    return Failed("A stock value of " + text + " mOhm is too far from the ideal sense resistor to compare. "
+  const double deviation = ((resistor - in.exact) / in.exact) * 100;
+  const auto currentMargin = Margin(c.MaxCurrent, in.current);
+  const auto registerMargin = Margin(c.FullScaleAcr, in.capacity);
+  if (!Finite(deviation) || !currentMargin || !registerMargin) {
+    return failed("A stock value of " + text + " mOhm is too far from the ideal sense resistor to compare. "
                   "Enter a value nearer it.");
   }
   c.Deviation = RoundByPattern(deviation, pattern::kTwoDecimals);
+  c.CurrentMargin = *currentMargin;
+  c.RegisterMargin = *registerMargin;
 
   const auto power = PowerAt(in.current, resistor);
   if (!power) {
-    return Failed("A maximum current of " + QuotedInput(request.Current) +
-                  " mA is too large to give the power in its resistor. Enter a smaller current.");
-  }
-  const auto peakPower = PowerAt(in.peak, resistor);
-  const double sense = (in.peak * resistor) / chip::kUnitFactor;
-  if (!peakPower || !Finite(sense)) {
-    return Failed("A peak current of " + QuotedInput(request.Peak) +
-                  " mA is too large to give the power in its resistor. Enter a smaller peak current.");
+    return failed(part ? "A stock value of " + text + " mOhm is too large to give the power in it at " +
+                             QuotedInput(request.Current) + " mA. Enter a smaller value."
+                       : "A maximum current of " + QuotedInput(request.Current) +
+                             " mA is too large to give the power in its resistor. Enter a smaller current.");
   }
   c.Power = *power;
-  c.PeakPower = *peakPower;
-  c.SenseVoltage = RoundByPattern(sense, pattern::kTwoDecimals);
-
-  // Weighed on Power as shown, so that a reader can check the choice.
-  for (std::size_t i = 0; i < std::size(kRatingsMilliwatt); ++i) {
-    if (2 * c.Power <= kRatingsMilliwatt[i]) {
-      c.Rating = kRatingsWatt[i];
-      break;
+  if (in.peak && in.peakGiven && *in.peak > in.current) c.PeakMargin = Margin(c.MaxCurrent, *in.peak);
+  if (in.peak) {
+    const double sense = (*in.peak * resistor) / chip::kUnitFactor;
+    if (const auto peakPower = PowerAt(*in.peak, resistor); peakPower && Finite(sense)) {
+      c.PeakPower = *peakPower;
+      c.SenseVoltage = RoundByPattern(sense, pattern::kTwoDecimals);
     }
   }
-  c.BreaksCurrent = c.MaxCurrent < in.current;
-  c.BreaksRegister = c.FullScaleAcr < in.capacity;
+
+  const std::optional<double> load =
+      c.PeakPower ? std::optional<double>(std::max(2 * c.Power, *c.PeakPower)) : std::nullopt;  // mW
+  if (part && part->Rating) {
+    c.Rating = part->Rating;
+    c.OwnRating = true;
+  } else if (load) {
+    for (std::size_t i = 0; i < std::size(kRatingsMilliwatt); ++i) {
+      if (*load <= kRatingsMilliwatt[i]) {
+        c.Rating = kRatingsWatt[i];
+        break;
+      }
+    }
+  }
+
+  if (!c.Budget || !load) return c;
+  std::vector<Break> breaks;
+  const double factor = 1 + worst / 100;
+  if (!(c.MaxCurrent >= in.current * factor)) breaks.push_back({Break::Check::Current, c.CurrentMargin, worst});
+  if (c.PeakMargin && !(c.MaxCurrent >= *in.peak * factor)) breaks.push_back({Break::Check::Peak, *c.PeakMargin, worst});
+  if (!(c.FullScaleAcr >= in.capacity * factor)) breaks.push_back({Break::Check::Register, c.RegisterMargin, worst});
+  const double loadWatt = *load / 1000;
+  if (c.OwnRating && !(*c.Rating >= loadWatt)) breaks.push_back({Break::Check::Power, *c.Rating, loadWatt});
+  c.Breaks = std::move(breaks);
   return c;
+}
+
+PartsInput IdealInputAtFault(const IdealProgress& ideal) {
+  switch (*ideal.StoppedBy) {
+    case Failure::IdealPreScaler:
+    case Failure::RecomputedResistor:
+      return PartsInput::Capacity;
+    case Failure::ChargeLsb:
+    case Failure::FullScaleAcr:
+      return ideal.Figures.ResistorRecomputed ? PartsInput::Capacity : PartsInput::Current;
+    default:
+      return PartsInput::Current;
+  }
+}
+
+// The order of preference: stock first, then E24 ... E192.
+std::size_t Group(std::string_view series) {
+  if (series == kStockName) return 0;
+  const auto named = SeriesNamed(series);
+  return named ? static_cast<std::size_t>(*named) + 1 : kAllSeries.size() + 1;
+}
+
+std::optional<std::size_t> Recommend(const std::vector<PartCandidate>& candidates) {
+  std::optional<std::size_t> best;
+  const auto key = [&](std::size_t i) {
+    return std::tuple(Group(candidates[i].Series), std::abs(candidates[i].Deviation), candidates[i].Resistor, i);
+  };
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (candidates[i].Fits() != true) continue;
+    if (!best || key(i) < key(*best)) best = i;
+  }
+  return best;
+}
+
+double FiveSignificantDigits(double value) {
+  // Rounded as the display rounds, at the decimal place of the fifth digit.
+  const int decimals = 4 - static_cast<int>(std::floor(std::log10(value)));
+  if (decimals >= 0) return RoundByPattern(value, "0." + std::string(static_cast<std::size_t>(decimals), '0'));
+  const double scaled = RoundByPattern(value * std::pow(10.0, decimals), "0");
+  return ReadNumber(NumberText(scaled) + "E" + NumberText(-decimals));
 }
 
 }  // namespace
 
 std::string_view SideName(Side side) { return side == Side::Below ? "below" : "above"; }
 
-PartsOutcome SizeParts(const PartsRequest& request) {
-  if (IsEmptyOrZeroText(request.Current) || IsEmptyOrZeroText(request.Capacity)) {
-    return PartsTrouble{PartsTrouble::Kind::Guarded, {}};
+std::string_view CheckName(Break::Check check) {
+  switch (check) {
+    case Break::Check::Current: return "current";
+    case Break::Check::Peak: return "peak";
+    case Break::Check::Register: return "register";
+    case Break::Check::Power: return "power";
   }
+  return {};
+}
+
+PartsOutcome SizeParts(const PartsRequest& request) {
+  using Kind = PartsError::Kind;
+  if (IsEmptyOrZeroText(request.Current)) return Error(Kind::Guarded, PartsInput::Current, request.Current, {});
+  if (IsEmptyOrZeroText(request.Capacity)) return Error(Kind::Guarded, PartsInput::Capacity, request.Capacity, {});
   const Input current(request.Current);
   const Input capacity(request.Capacity);
-  Inputs in;
-  if (auto trouble = ReadInputs(request, current, capacity, in)) return std::move(*trouble);
-
   const IdealProgress ideal = SizeIdealProgress(current, capacity);
-  if (ideal.StoppedBy) return Failed(ExplainIdealFailure(ideal, current, capacity));
+  if (ideal.StoppedBy) {
+    const PartsInput input = IdealInputAtFault(ideal);
+    return Error(Kind::Failed, input, input == PartsInput::Current ? request.Current : request.Capacity,
+                 ExplainIdealFailure(ideal, current, capacity));
+  }
   PartsSizing parts;
   parts.IdealResistor = ideal.Figures.SenseResistor;
-  if (!(parts.IdealResistor > 0)) {
-    return Failed("The ideal sense resistor is " + NumberText(parts.IdealResistor) +
-                  " mOhm, which no part has. Enter a maximum current above 0.");
+  if (!(parts.IdealResistor > 0) || !(ideal.Figures.ExactSenseResistor > 0)) {
+    return Error(Kind::Failed, PartsInput::Current, request.Current,
+                 "The ideal sense resistor is " + NumberText(parts.IdealResistor) +
+                     " mOhm, which no part has. Enter a maximum current above 0.");
+  }
+  parts.IdealExact = FiveSignificantDigits(ideal.Figures.ExactSenseResistor);
+
+  Inputs in;
+  in.current = current.value;
+  in.capacity = capacity.value;
+  in.exact = ideal.Figures.ExactSenseResistor;
+  ReadInputs(request, in, parts.Faults);
+  parts.Current = in.current;
+  parts.Capacity = in.capacity;
+  parts.Peak = in.peak.value_or(in.current);
+  parts.PeakGiven = in.peakGiven;
+  if (in.tolerance && in.tcr && in.span) {
+    auto budget = Budget(*in.tolerance, *in.tcr, *in.span, in.capacity, request.Tcr);
+    if (budget) parts.Accuracy = *budget;
+    else parts.Faults.push_back(std::move(budget).error());
   }
 
-  auto budget = Budget(in);
-  if (auto* trouble = std::get_if<PartsTrouble>(&budget)) return std::move(*trouble);
-  parts.Accuracy = std::get<AccuracyBudget>(budget);
-
-  const auto add = [&](std::string_view series, const Neighbours& found) -> std::optional<PartsTrouble> {
-    for (const auto& [side, value] : {std::pair{Side::Below, found.below}, std::pair{Side::Above, found.above}}) {
-      if (!value) {
-        parts.Missing.push_back({series, side});
-        continue;
-      }
-      auto candidate = Candidate(series, side, *value, parts.IdealResistor, in, request);
-      if (auto* trouble = std::get_if<PartsTrouble>(&candidate)) return std::move(*trouble);
-      parts.Candidates.push_back(std::get<PartCandidate>(candidate));
-    }
-    return std::nullopt;
-  };
   for (Series series : kAllSeries) {
     if (request.OnlySeries && *request.OnlySeries != series) continue;
-    if (auto trouble = add(SeriesName(series), NeighboursInSeries(series, parts.IdealResistor))) return *trouble;
+    const Neighbours found = NeighboursInSeries(series, in.exact);
+    for (const auto& [side, value] : {std::pair{Side::Below, found.below}, std::pair{Side::Above, found.above}}) {
+      if (!value) {
+        parts.Missing.push_back({SeriesName(series), side});
+        continue;
+      }
+      auto candidate = Candidate(SeriesName(series), side, *value, in, request, nullptr);
+      if (!candidate) return Unexpected<PartsError>{std::move(candidate).error()};
+      parts.Candidates.push_back(*std::move(candidate));
+    }
   }
-  if (!in.stock.empty()) {
-    if (auto trouble = add(kStockName, NeighboursInStock(in.stock, parts.IdealResistor))) return *trouble;
+
+  if (!request.Stock.empty()) {
+    const StockLibrary library = ReadStockLibrary(request.Stock);
+    parts.Dropped = library.Dropped;
+    std::optional<double> below, above;
+    for (const StockPart& part : library.Parts) {
+      if (part.Resistance <= in.exact) {
+        if (!below || part.Resistance > *below) below = part.Resistance;
+      } else if (!above || part.Resistance < *above) {
+        above = part.Resistance;
+      }
+    }
+    if (!library.Parts.empty()) {
+      for (const auto& [side, value] : {std::pair{Side::Below, below}, std::pair{Side::Above, above}}) {
+        if (!value) {
+          parts.Missing.push_back({kStockName, side});
+          continue;
+        }
+        for (const StockPart& part : library.Parts) {
+          if (part.Resistance != *value) continue;
+          auto candidate = Candidate(kStockName, side, *value, in, request, &part);
+          if (!candidate) {
+            parts.Faults.push_back(std::move(candidate).error());
+            break;
+          }
+          parts.Candidates.push_back(*std::move(candidate));
+          if (!library.Table) break;  // a plain value stands for one part, however often it is listed
+        }
+      }
+    }
+  }
+
+  // A peak whose power leaves the double range blanks what it gives.
+  if (in.peak && std::any_of(parts.Candidates.begin(), parts.Candidates.end(),
+                             [](const PartCandidate& c) { return !c.PeakPower; })) {
+    parts.Faults.push_back({Kind::Failed, PartsInput::Peak, std::string(request.Peak),
+                            "A peak current of " + QuotedInput(request.Peak) +
+                                " mA is too large to give the power in its resistor. Enter a smaller peak current."});
+    for (PartCandidate& c : parts.Candidates) {
+      c.PeakPower.reset();
+      c.SenseVoltage.reset();
+      if (!c.OwnRating) c.Rating.reset();
+      c.Breaks.reset();
+    }
+  }
+  if (parts.Faults.empty()) {
+    parts.Recommended = Recommend(parts.Candidates);
+    if (parts.Recommended) parts.Candidates[*parts.Recommended].Recommended = true;
   }
   return parts;
 }

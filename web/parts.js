@@ -20,6 +20,10 @@ let ready = null;
 // cut to a box's bound.
 let pending = new Map();
 const pendingCut = new Set();
+// What "Copy table" gives: the table drawn last, with its context.
+let shownTsv = '';
+// A parts library read from a file: { name, text }.
+let library = null;
 
 const panel = () => byName(kPanel);
 const element = (tag, properties = {}, ...children) => {
@@ -41,14 +45,52 @@ function inputField(input) {
   // The window's bound on a text box holds for these too.
   box.maxLength = byName(kWindowInputs[0]).maxLength;
   box.dataset.key = input.key;
+  // What an empty box stands for, as the window's box says it.
+  if (input.placeholder) box.placeholder = input.placeholder;
   // Read with the box, why nothing is sized; no live region repeats it at every keystroke.
   box.setAttribute('aria-describedby', kFailure);
   if (input.numeric) box.inputMode = 'decimal';
-  return element('div', { className: 'parts-field' }, element('label', { htmlFor: input.name }, input.caption), box);
+  const field = element('div', { className: 'parts-field' }, element('label', { htmlFor: input.name }, input.caption));
+  if (input.key !== 'stock') {
+    field.append(box);
+    return field;
+  }
+  // A library from a file, of any length, by the picker or dropped on the box.
+  const open = element('button', { id: 'PartsOpenBtn', type: 'button', className: 'parts-close', title: layout.openDescription },
+    layout.openCaption);
+  open.addEventListener('click', () => {
+    // A picker of its own each time, outside the panel's boxes.
+    const picker = element('input', { type: 'file', accept: '.csv,.txt,text/csv,text/plain' });
+    picker.addEventListener('change', () => {
+      if (picker.files[0]) openLibrary(picker.files[0]);
+    });
+    picker.click();
+  });
+  box.addEventListener('dragover', (event) => event.preventDefault());
+  box.addEventListener('drop', (event) => {
+    const [file] = event.dataTransfer?.files ?? [];
+    if (!file) return;
+    event.preventDefault();
+    openLibrary(file);
+  });
+  field.append(element('div', { className: 'parts-stock-row' }, box, open));
+  return field;
 }
+
+// The file's text stands in for the stock box while the box shows its name; typing takes over.
+async function openLibrary(file) {
+  const text = await file.text();
+  library = { name: file.name, text };
+  panel().querySelector('input[data-key="stock"]').value = file.name;
+  refresh();
+}
+
+const stockBox = () => panel().querySelector('input[data-key="stock"]');
+const fromLibrary = () => library !== null && stockBox().value === library.name;
 
 function header(column) {
   const cell = element('th', { scope: 'col' }, column.caption);
+  cell.dataset.column = column.key;
   if (column.unit !== '') cell.append(' ', element('span', { className: 'parts-unit' }, `(${column.unit})`));
   return cell;
 }
@@ -59,8 +101,15 @@ function build() {
   const heading = element('h2', { id: 'PartsHeading', tabIndex: -1 }, layout.title);
   const close = element('button', { id: 'PartsCloseBtn', type: 'button', className: 'parts-close' }, layout.close);
   close.addEventListener('click', closeParts);
+  const series = element('select', { id: 'PartsSeriesComb', className: 'parts-textbox parts-series' },
+    element('option', { value: '' }, layout.everySeries),
+    ...layout.series.map((name) => element('option', { value: name }, name)));
   const inputs = element('fieldset', { className: 'parts-inputs' }, element('legend', {}, layout.inputsCaption),
-    ...layout.inputs.map(inputField));
+    ...layout.inputs.map(inputField),
+    element('div', { className: 'parts-field' }, element('label', { htmlFor: series.id }, layout.seriesCaption), series));
+  const copy = element('button', { id: 'PartsCopyBtn', type: 'button', className: 'parts-close', title: layout.copyDescription },
+    layout.copyTable);
+  copy.addEventListener('click', () => navigator.clipboard?.writeText(shownTsv));
   const table = element('table', { id: 'PartsTable' },
     element('caption', { id: 'PartsTableCaption' }, layout.tableCaption),
     element('thead', {}, element('tr', {}, ...layout.columns.map(header))),
@@ -77,14 +126,18 @@ function build() {
   }));
   const ideal = element('span');
   ideal.dataset.field = 'IdealResistor';
+  const recommended = element('span');
+  recommended.dataset.field = 'Recommendation';
   const section = element('section', { id: kPanel, className: 'parts', hidden: true },
     element('div', { className: 'parts-head' }, heading, close),
     inputs,
-    element('p', { className: 'parts-ideal' }, layout.idealResistorCaption, ideal),
+    element('div', { className: 'parts-ideal-row' },
+      element('p', { className: 'parts-ideal' }, layout.idealResistorCaption, ideal), copy),
     element('p', { className: 'parts-waiting' }, layout.notSized),
     element('p', { id: kFailure, className: 'parts-failure' }),
     scroller,
     element('ul', { className: 'parts-notes' }),
+    element('p', { className: 'parts-recommendation', hidden: true }, layout.recommendationCaption, recommended),
     element('p', { className: 'parts-help' }, layout.breaksHelp),
     element('section', { className: 'parts-accuracy' },
       element('h3', { id: 'PartsAccuracyHeading' }, layout.accuracyCaption), budget,
@@ -115,17 +168,29 @@ const show = (selector, shown) => {
 // of an earlier one standing.
 function render(table) {
   const root = panel();
+  const faults = table.faults ?? [];
+  // A failure and each input at fault are said as the window says them, one to a line.
+  const message = [table.failure, ...faults.map(([, text]) => text)].filter((text) => text).join('\n');
   show('.parts-ideal', table.sized);
   show('.parts-scroll', table.sized && table.rows.length > 0);
   show('.parts-accuracy', table.sized);
   show('.parts-waiting', !table.sized && table.failure === '');
-  show('.parts-failure', table.failure !== '');
-  root.querySelector('.parts-failure').textContent = table.failure;
+  show('.parts-failure', message !== '');
+  root.querySelector('.parts-failure').textContent = message;
+  const atFault = new Set([table.failureInput, ...faults.map(([key]) => key)]);
+  for (const box of root.querySelectorAll('.parts-textbox')) {
+    if (atFault.has(box.dataset.key)) box.setAttribute('aria-invalid', 'true');
+    else box.removeAttribute('aria-invalid');
+  }
+  const recommendation = root.querySelector('[data-field="Recommendation"]');
+  recommendation.textContent = table.recommendation ?? '';
+  show('.parts-recommendation', table.sized && (table.recommendation ?? '') !== '');
   root.querySelector('[data-field="IdealResistor"]').textContent = table.idealResistor;
   root.querySelector('#PartsTable tbody').replaceChildren(...table.rows.map((row) => {
     const line = element('tr');
     line.dataset.series = row.series;
     line.dataset.side = row.side;
+    if (row.part) line.dataset.part = row.part;
     for (const [key, text] of row.cells) {
       // A row is named by its series and side together: "E24 below".
       const cell = element(kRowHeads.includes(key) ? 'th' : 'td', {}, text);
@@ -134,7 +199,8 @@ function render(table) {
       if (/^-?\d/.test(text)) cell.className = 'parts-number';
       line.append(cell);
     }
-    if (row.cells.some(([key, text]) => key === 'Fits' && text === 'no')) line.className = 'parts-breaks';
+    if (row.fits === 'no') line.className = 'parts-breaks';
+    if (row.recommended) line.className = 'parts-recommended';
     return line;
   }));
   for (const [key, text] of table.accuracy) root.querySelector(`.parts-budget [data-field="${key}"]`).textContent = text;
@@ -142,6 +208,7 @@ function render(table) {
   // An input that is not the number it looks like is said first.
   const notes = [...table.hidden, ...table.notes];
   root.querySelector('.parts-notes').replaceChildren(...notes.map((note) => element('li', {}, note)));
+  shownTsv = table.tsv ?? '';
   show('.parts-notes', notes.length > 0);
 }
 
@@ -152,7 +219,8 @@ export function refreshParts() {
 
 function refresh() {
   if (!core || !isOpen()) return;
-  const request = { current: textOf('ImaxTxt'), capacity: textOf('BattCapTxt'), ...partsInputs() };
+  const request = { current: textOf('ImaxTxt'), capacity: textOf('BattCapTxt'), ...partsInputs(),
+    series: panel().querySelector('#PartsSeriesComb').value };
   let table;
   try {
     table = core.sizeParts(request);
@@ -187,7 +255,8 @@ export function closeParts() {
 export function partsInputs() {
   const section = panel();
   if (!section) return Object.fromEntries(pending);
-  return Object.fromEntries([...section.querySelectorAll('input[data-key]')].map((box) => [box.dataset.key, box.value]));
+  return Object.fromEntries([...section.querySelectorAll('input[data-key]')].map((box) =>
+    [box.dataset.key, box.dataset.key === 'stock' && fromLibrary() ? library.text : box.value]));
 }
 
 // The inputs a link must carry: those that differ from their defaults, or,
@@ -197,7 +266,8 @@ export function partsFragment() {
   if (!section) return Object.fromEntries(pending);
   return Object.fromEntries(layout.inputs
     .map((input) => [input.key, section.querySelector(`input[data-key="${CSS.escape(input.key)}"]`).value, input])
-    .filter(([, value, input]) => value !== input.default)
+    // A file's library stays out of the address: it has no length bound.
+    .filter(([, value, input]) => value !== input.default && !(input.key === 'stock' && fromLibrary()))
     .map(([key, value]) => [key, value]));
 }
 

@@ -2,6 +2,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -78,6 +81,8 @@ PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QW
   area->addWidget(PartsTable, 1);
   PartsNotesLbl = AddMessage(this, parts::kNotesName);
   area->addWidget(PartsNotesLbl);
+  PartsRecommendationLbl = AddMessage(this, parts::kRecommendationName);
+  area->addWidget(PartsRecommendationLbl);
   PartsHelpLbl = AddMessage(this, parts::kHelpName);
   PartsHelpLbl->setText(FormText(parts::kAccuracyHelp) + QLatin1Char('\n') + FormText(parts::kBreaksHelp));
   area->addWidget(PartsHelpLbl);
@@ -92,6 +97,20 @@ PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QW
 
 PartsWindow::~PartsWindow() = default;
 
+bool PartsWindow::OpenLibrary(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    PartsFailureLbl->setText(file.errorString());
+    PartsFailureLbl->setVisible(true);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  library_.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  libraryName_ = QFileInfo(path).fileName();
+  inputs_[parts::kStock]->setText(libraryName_);  // sizes again
+  return true;
+}
+
 QFormLayout* PartsWindow::buildInputs() {
   auto* inputs = new QFormLayout;
   for (std::size_t i = 0; i < parts::kInputCount; ++i) {
@@ -103,7 +122,23 @@ QFormLayout* PartsWindow::buildInputs() {
     box->setMaxLength(input::kMaxTextLength);
     auto* caption = new QLabel(FormText(input.caption), this);
     caption->setBuddy(box);
-    inputs->addRow(caption, box);
+    if (i == parts::kStock) {
+      PartsOpenBtn = new QPushButton(FormText(parts::kOpenCaption), this);
+      PartsOpenBtn->setObjectName(FormText(parts::kOpenName));
+      PartsOpenBtn->setAccessibleDescription(FormText(parts::kOpenDescription));
+      PartsOpenBtn->setAutoDefault(false);
+      connect(PartsOpenBtn, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, FormText(parts::kOpenDescription), QString(),
+                                                          FormText(parts::kOpenFilter));
+        if (!path.isEmpty()) OpenLibrary(path);
+      });
+      auto* row = new QHBoxLayout;
+      row->addWidget(box, 1);
+      row->addWidget(PartsOpenBtn);
+      inputs->addRow(caption, row);
+    } else {
+      inputs->addRow(caption, box);
+    }
     connect(box, &QLineEdit::textChanged, this, &PartsWindow::Size);
     inputs_[i] = box;
   }
@@ -162,6 +197,7 @@ void PartsWindow::buildTabOrder() {
     previous = widget;
   };
   for (QLineEdit* box : inputs_) next(box);
+  next(PartsOpenBtn);
   next(PartsSeriesComb);
   next(PartsTable);
   next(PartsCopyBtn);
@@ -186,17 +222,33 @@ void PartsWindow::Size() {
   const int chosen = PartsSeriesComb->currentIndex();
   const std::optional<Series> only =
       chosen > 0 ? std::optional(kAllSeries[static_cast<std::size_t>(chosen - 1)]) : std::nullopt;
+  // The file's library stands in for the box while the box shows its name; a typed text takes over.
+  if (!library_.empty() && inputs_[parts::kStock]->text() == libraryName_) views[parts::kStock] = library_;
   Draw(form::TabulateRequest(parts::RequestFrom(current, capacity, views, only)));
 }
 
 void PartsWindow::Draw(const parts::PartsTable& table) {
   PartsIdealLbl->setText(FormText(parts::kIdealResistorCaption) +
                          (table.sized ? Text(table.idealResistor) : FormText(parts::kNone)));
-  const QString failure = table.sized ? QString()
-                          : table.failure.empty() ? FormText(parts::kNothingToSize)
-                                                  : Text(table.failure);
+  QString failure = table.sized ? QString()
+                    : table.failure.empty() ? FormText(parts::kNothingToSize)
+                                            : Text(table.failure);
+  // An input at fault blanks only some figures: the rest stay, with its message.
+  for (const parts::Fault& fault : table.faults) failure += (failure.isEmpty() ? "" : "\n") + Text(fault.message);
   PartsFailureLbl->setText(failure);
   PartsFailureLbl->setVisible(!failure.isEmpty());
+  // A screen reader hears what is wrong with a box when it reaches it.
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    QString why;
+    for (const parts::Fault& fault : table.faults) {
+      if (fault.input == parts::kInputs[i].key) why = Text(fault.message);
+    }
+    inputs_[i]->setAccessibleDescription(why);
+  }
+  PartsRecommendationLbl->setText(table.recommendation.empty()
+                                      ? QString()
+                                      : FormText(parts::kRecommendationCaption) + Text(table.recommendation));
+  PartsRecommendationLbl->setVisible(!table.recommendation.empty());
 
   for (std::size_t i = 0; i < budget_.size(); ++i) {
     const std::string_view key = parts::kBudgetFigures[i].key;
@@ -224,6 +276,12 @@ void PartsWindow::DrawRows(const parts::PartsTable& table) {
       cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       const bool words = parts::IsWordColumn(row.cells[c].key);
       cell->setTextAlignment(Qt::AlignVCenter | (words ? Qt::AlignLeft : Qt::AlignRight));
+      if (c == 0) cell->setData(Qt::AccessibleDescriptionRole, Text(parts::RowName(row)));
+      if (row.recommended) {
+        QFont bold = cell->font();
+        bold.setBold(true);
+        cell->setFont(bold);
+      }
       PartsTable->setItem(static_cast<int>(r), static_cast<int>(c), cell);
     }
   }

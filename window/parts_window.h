@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <string>
 #include <optional>
 
 #include "form/parts_table.h"
@@ -36,6 +37,10 @@ class PartsWindow : public QDialog {
   PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QWidget* parent);
   ~PartsWindow() override;
 
+  // Reads a parts library from a file for the stock, whatever its length; what "Open..." does once a file is
+  // chosen. False, with the reason shown, when it cannot be read.
+  bool OpenLibrary(const QString& path);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,10 +66,14 @@ class PartsWindow : public QDialog {
   QLabel* PartsFailureLbl = nullptr;
   QTableWidget* PartsTable = nullptr;
   QLabel* PartsNotesLbl = nullptr;
+  QLabel* PartsRecommendationLbl = nullptr;
   QLabel* PartsHelpLbl = nullptr;
   QPushButton* PartsCopyBtn = nullptr;
+  QPushButton* PartsOpenBtn = nullptr;
 
   form::parts::PartsTable shown_;  // what Copy copies
+  std::string library_;            // the stock read by OpenLibrary
+  QString libraryName_;            // its file's name, which the stock box shows while it stands
 };
 
 }  // namespace kvg

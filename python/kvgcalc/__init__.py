@@ -11,22 +11,21 @@ text, so ideal(100, 1000) == ideal("100", "1000").
     (278.53, '128', 999.99)
 """
 
+import copy as _copy
 import inspect as _inspect
+import json as _json
 import os as _os
 
 from kvgcalc import _core
 from kvgcalc._core import (
-    Accuracy,
     AdjustedResult,
-    Candidate,
     IdealResult,
-    PartsResult,
     SizingError,
 )
 
 __all__ = [
     "ideal", "adjusted", "parts", "ideal_many", "SizingError",
-    "IdealResult", "AdjustedResult", "PartsResult", "Candidate", "Accuracy", "SERIES", "PRESCALERS",
+    "IdealResult", "AdjustedResult", "PartsResult", "Candidate", "Accuracy", "Fault", "SERIES", "PRESCALERS",
 ]
 
 #: The preferred-value series parts() can be limited to.
@@ -90,9 +89,91 @@ def _stock(value):
     return value
 
 
+class _Record:
+    """An immutable record read from kvgsize's JSON object: its keys are the attributes."""
+
+    __slots__ = ("_raw", "_values")
+    _nested = {}
+
+    def __init__(self, raw):
+        values = {}
+        for key, value in raw.items():
+            kind = self._nested.get(key)
+            if isinstance(value, list):
+                value = tuple(kind(v) if kind else v for v in value)
+            elif isinstance(value, dict) and kind:
+                value = kind(value)
+            values[key] = value
+        object.__setattr__(self, "_raw", raw)
+        object.__setattr__(self, "_values", values)
+
+    @property
+    def _fields(self):
+        return tuple(self._values)
+
+    def __getattr__(self, name):
+        try:
+            return object.__getattribute__(self, "_values")[name]
+        except KeyError:
+            raise AttributeError(f"{type(self).__name__} has no field {name!r}") from None
+
+    def __setattr__(self, name, value):
+        raise AttributeError(f"{type(self).__name__} is immutable")
+
+    def __dir__(self):
+        return [*self._values, "as_dict"]
+
+    def as_dict(self):
+        """The record as kvgsize's --json object: the same keys, the same values."""
+        return _copy.deepcopy(self._raw)
+
+    def __eq__(self, other):
+        if type(other) is not type(self):
+            return NotImplemented
+        return self._raw == other._raw
+
+    __hash__ = None
+
+    def __repr__(self):
+        fields = ", ".join(f"{key}={value!r}" for key, value in self._values.items())
+        return f"{type(self).__name__}({fields})"
+
+
+class Accuracy(_Record):
+    """The sense resistor's share of the charge error: Tolerance (%), Tcr (ppm/C), Drift, WorstCase and
+    Rss (%), ChargeError (mAh)."""
+
+    __slots__ = ()
+
+
+class Candidate(_Record):
+    """One real resistor beside the ideal one, re-sized for it, with its own budget and verdict: Series,
+    Side, Part, Resistor (mOhm), PreScaler, MaxCurrent (mA), ChargeLsb (uAh), FullScaleAcr (mAh),
+    CapacityShare, Deviation, CurrentMargin and RegisterMargin (%), Power and PeakPower (mW), SenseVoltage
+    (mV), Rating (W), Tolerance, Tcr, Drift, WorstCase, Rss, ChargeError, Recommended, Fits and Breaks."""
+
+    __slots__ = ()
+
+
+class Fault(_Record):
+    """An option at fault: Input (its key), Text (as given) and Message."""
+
+    __slots__ = ()
+
+
+class PartsResult(_Record):
+    """Real parts for an ideal sizing: IdealResistor and IdealExact (mOhm), Candidates (a tuple of
+    Candidate), Accuracy (the budget at the options' tolerance and TCR), Faults, Notes and the
+    Recommendation, one sentence naming the part to buy."""
+
+    __slots__ = ()
+    _nested = {"Candidates": Candidate, "Accuracy": Accuracy, "Faults": Fault}
+
+
 def parts(current, capacity, **options):
-    return _core.parts(current, capacity, {
-        key: _stock(value) if key == "stock" else value for key, value in options.items()})
+    # Every figure a float, as ideal() and adjusted() give them.
+    return PartsResult(_json.loads(_core.parts(current, capacity, {
+        key: _stock(value) if key == "stock" else value for key, value in options.items()}), parse_int=float))
 
 
 def _parts_signature(inputs):
@@ -125,7 +206,7 @@ with the gauge re-sized for it, and the accuracy budget: a PartsResult.
   series             one of {", ".join(SERIES)}, or None for all four
   stock              values in mOhm: a list, a text as the Stock box reads it
                      ("250, 270, 300"), or a path (os.PathLike, such as pathlib.Path)
-                     to a file of such a text, on one line
+                     to a file of such a text or of a parts library (CSV)
 
 Each option takes a str or a number as ideal() does; None keeps its default.
 

@@ -195,7 +195,6 @@ class TestParts:
         ({"tolerance": "abc"}, ["--tolerance", "abc"], "tolerance"),
         ({"tcr": -1}, ["--tcr", "-1"], "tcr"),
         ({"temperature": (60, -20)}, ["--temperature", "60:-20"], "temperature"),
-        ({"stock": [250, 0]}, ["--stock", "250,0"], "stock"),
         ({"peak": "x"}, ["--peak", "x"], "peak"),
         ({"tolerance": 2, "tcr": "-5", "peak": 300}, ["--tolerance", "2", "--tcr", "-5", "--peak", "300"], "tcr"),
     ])
@@ -227,10 +226,16 @@ class TestInputs:
         results = [kvgcalc.parts(100, 1000, stock=s) for s in (path, [250, 270, 300], "250, 270,300")]
         assert results[0] == results[1] == results[2]
         assert [c.Series for c in results[0].Candidates].count("stock") == 2
-        # A file of one value a line is refused, not read as its first line.
+        # A file of one value a line, or a parts library as a spreadsheet saves it, is read whole.
         path.write_text("250\n270\n300\n", encoding="utf-8")
-        with pytest.raises(ValueError, match="^stock: the values stand on several lines"):
-            kvgcalc.parts(100, 1000, stock=path)
+        assert kvgcalc.parts(100, 1000, stock=path) == results[0]
+        library = tmp_path / "library.csv"
+        library.write_text("MPN,Resistance (Ohms),Tolerance\nRL-270,0.27,0.5%\n", encoding="utf-8")
+        code, out, _ = run_kvgsize("--json", "parts", "--stock-file", str(library), "100", "1000")
+        assert code == 0
+        chosen = kvgcalc.parts(100, 1000, stock=library)
+        same_as_text(chosen.as_dict(), tokens(out))
+        assert [c.Part for c in chosen.Candidates if c.Series == "stock"] == ["RL-270"]
         path.write_text("250, 270,300\r\n", encoding="utf-8")
         assert kvgcalc.parts(100, 1000, stock=path) == results[0]
 
@@ -283,7 +288,7 @@ class TestResults:
         assert isinstance(p.Candidates, tuple) and isinstance(p.Candidates[0], kvgcalc.Candidate)
         assert p.Candidates[1].Breaks == ("register",) and p.as_dict()["Candidates"][1]["Breaks"] == ["register"]
         assert p.Accuracy.Drift == 0.225 and p.as_dict()["Accuracy"]["Drift"] == 0.225
-        assert "Candidates=(Candidate(Series='E24', Side='below'" in repr(p)
+        assert "Candidates=(Candidate(" in repr(p) and "Series='E24', Side='below'" in repr(p)
 
     def test_the_share_missing_keeps_the_other_figures(self):
         with pytest.raises(kvgcalc.SizingError) as raised:

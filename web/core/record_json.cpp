@@ -86,12 +86,20 @@ void AppendColumns(std::string& json, const Columns& columns) {
 void WritePartsJson(const form::parts::PartsTable& table, std::string& json) {
   json.assign("{\"sized\":").append(table.sized ? "true" : "false").append(",\"idealResistor\":");
   form::AppendJsonString(json, table.idealResistor);
+  json.append(",\"idealExact\":");
+  form::AppendJsonString(json, table.idealExact);
+  json.append(",\"recommendation\":");
+  form::AppendJsonString(json, table.recommendation);
   json.append(",\"rows\":[");
   for (const form::parts::Row& row : table.rows) {
     json.append(json.back() == '[' ? "{\"series\":" : ",{\"series\":");
     form::AppendJsonString(json, row.series);
     json.append(",\"side\":");
     form::AppendJsonString(json, row.side);
+    json.append(",\"part\":");
+    form::AppendJsonString(json, row.part);
+    json.append(",\"recommended\":").append(row.recommended ? "true" : "false").append(",\"fits\":");
+    form::AppendJsonString(json, row.fits);
     json.append(",\"cells\":");
     AppendCells(json, row.cells);
     json += '}';
@@ -100,10 +108,23 @@ void WritePartsJson(const form::parts::PartsTable& table, std::string& json) {
   AppendCells(json, table.accuracy);
   json.append(",\"notes\":");
   AppendStrings(json, table.notes);
-  json.append(",\"failure\":");
+  json.append(",\"faults\":[");
+  for (const form::parts::Fault& fault : table.faults) {
+    json.append(json.back() == '[' ? "[" : ",[");
+    form::AppendJsonString(json, fault.input);
+    json += ',';
+    form::AppendJsonString(json, fault.message);
+    json += ']';
+  }
+  json.append("],\"failure\":");
   form::AppendJsonString(json, table.failure);
   json.append(",\"hidden\":");
   AppendStrings(json, table.hidden);
+  json.append(",\"failureInput\":");
+  form::AppendJsonString(json, table.failureInput);
+  // What "Copy table" gives, as the window's Copy does.
+  json.append(",\"tsv\":");
+  form::AppendJsonString(json, form::parts::TabSeparated(table));
   json += '}';
 }
 
@@ -115,6 +136,13 @@ std::string PartsLayoutJson() {
   AppendColumns(json, parts::kAccuracyColumns);
   const std::pair<const char*, std::string_view> texts[] = {
       {"idealResistorCaption", parts::kIdealResistorCaption},
+      {"recommendationCaption", parts::kRecommendationCaption},
+      {"seriesCaption", parts::kSeriesCaption},
+      {"everySeries", parts::kEverySeries},
+      {"copyTable", parts::kCopyTableCaption},
+      {"openCaption", parts::kOpenPageCaption},
+      {"openDescription", parts::kOpenDescription},
+      {"copyDescription", parts::kCopyDescription},
       {"breaksHelp", parts::kBreaksHelp},
       {"accuracyHelp", parts::kAccuracyHelp},
       {"title", parts::kTitle},
@@ -142,6 +170,8 @@ std::string PartsLayoutJson() {
     form::AppendJsonString(json, input.caption);
     json.append(",\"default\":");
     form::AppendJsonString(json, input.start);
+    json.append(",\"placeholder\":");
+    form::AppendJsonString(json, input.placeholder);
     json.append(",\"numeric\":").append(input.numeric ? "true" : "false").append("}");
   }
   json += "]}";

@@ -18,9 +18,13 @@ namespace kvg {
 // Written into json, which is cleared first and keeps its room for the next call.
 void WriteRecordJson(const form::CommandRecord& record, std::string& json);
 
-// The Parts table: {"sized":true,"idealResistor":"278.53","rows":[{"series":
-// "E24","side":"below","cells":[["Resistor","270"],...]},...],"accuracy":
-// [["Drift","0.225"],...],"notes":[...],"failure":"","hidden":[...]}.
+// The Parts table: {"sized":true,"idealResistor":"278.53","idealExact":
+// "278.53","recommendation":"Buy E24 270 mOhm ...","rows":[{"series":"E24",
+// "side":"below","part":"","recommended":true,"fits":"yes","cells":
+// [["Resistor","270"],...]},...],"accuracy":[["Drift","0.225"],...],"notes":
+// [...],"faults":[["tolerance","A tolerance of ..."]],"failure":"",
+// "failureInput":"","tsv":"the table as Copy gives it",
+// "hidden":[...]}.
 void WritePartsJson(const form::parts::PartsTable& table, std::string& json);
 // Its columns, captions, help texts and the inputs beside it (name, key,
 // caption, default), for the page to lay out the panel.

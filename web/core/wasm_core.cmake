@@ -46,9 +46,10 @@ if(BUILD_TESTING)
     ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>;KVG_CHART_ROWS=$<TARGET_FILE:kvg_chart_rows_json>;KVG_RECORD_FACTS=$<TARGET_FILE:kvg_record_facts>")
 
   # The page loads the core whole, within its weight of 250 kB with the chart
-  # and fonts; the core weighed 102.1 kB with the parts' sizing when this
-  # limit was set (67.1 kB before).
-  set(KVG_CORE_SIZE_LIMIT 112000 CACHE STRING "Largest kvgcore.js in bytes")
+  # and fonts; the core weighed 146.1 kB with the parts library reader, the
+  # recommendation and the warning of hidden characters when this limit was
+  # set (104.7 kB before, 67.1 kB before the parts' sizing).
+  set(KVG_CORE_SIZE_LIMIT 148000 CACHE STRING "Largest kvgcore.js in bytes")
   add_test(NAME kvg_core_size
     COMMAND ${CMAKE_COMMAND} -DFILE=${KVG_WEB_OUTPUT_DIR}/kvgcore.js -DLIMIT=${KVG_CORE_SIZE_LIMIT}
             -P "${kvg_core_tests}/check_size.cmake")

@@ -96,11 +96,15 @@ function shownParts(page) {
 
 // A candidate's figure in kvgsize's JSON, as its plain output writes it.
 function jsonFigure(key, value) {
-  if (key === 'Fits') return value ? 'yes' : 'no';
-  if (key === 'Breaks') return value.length === 0 ? '-' : value;
+  if (key === 'Fits') return value === null ? '-' : value ? 'yes' : 'no';
+  if (key === 'Recommended') return value ? 'yes' : 'no';
+  if (key === 'Breaks') return value === null || value.length === 0 ? '-' : value;
   if (value === null) return '-';
   return value;
 }
+
+// The columns kvgsize's plain table folds into its JSON only.
+const kFolded = ['Tcr', 'Drift', 'Rss', 'ChargeError'];
 
 // The page's table, figure by figure, is kvgsize's for the same inputs.
 function assertAsKvgsize(shown, { plain, json }) {
@@ -116,9 +120,10 @@ function assertAsKvgsize(shown, { plain, json }) {
     assert.deepEqual(row.cells.map(([key]) => key).sort(), Object.keys(candidate).sort());
     // The plain row's words; the breaks, last, may hold blanks.
     const words = plainRows[i].trim().split(/\s+/);
-    const texts = [...words.slice(0, row.cells.length - 1), words.slice(row.cells.length - 1).join(' ')];
-    for (const [j, [key, text]] of row.cells.entries()) {
-      assert.equal(text, texts[j], `${row.series} ${row.side} ${key}`);
+    const plainCells = row.cells.filter(([key]) => !kFolded.includes(key));
+    const texts = [...words.slice(0, plainCells.length - 1), words.slice(plainCells.length - 1).join(' ')];
+    for (const [j, [key, text]] of plainCells.entries()) assert.equal(text, texts[j], `${row.series} ${row.side} ${key}`);
+    for (const [key, text] of row.cells) {
       const figure = jsonFigure(key, candidate[key]);
       if (typeof figure === 'number') assert.equal(Number(text), figure, `${row.series} ${row.side} ${key}`);
       else if (Array.isArray(figure)) for (const what of figure) assert.match(text, new RegExp(what), key);
@@ -223,7 +228,13 @@ describe(`the Parts panel in ${browserName}`, () => {
     assertAsKvgsize(shown, kvgsizeParts(['100', '1000']));
     assert.deepEqual(shown.rows.map((row) => `${row.series} ${row.side}`), ['E24 below', 'E24 above', 'E48 below',
       'E48 above', 'E96 below', 'E96 above', 'E192 below', 'E192 above']);
-    assert.equal(shown.rows[1].cells.find(([key]) => key === 'Breaks')[1], 'register too small');
+    assert.equal(shown.rows[1].cells.find(([key]) => key === 'Breaks')[1], 'register margin -7.16 % (1.225 % needed)');
+    // The recommended row and a row that does not fit say so in words, not by colour alone.
+    const word = (row, key) => row.cells.find(([k]) => k === key)[1];
+    assert.deepEqual(shown.rows.map((row) => word(row, 'Recommended')), ['yes', 'no', 'no', 'no', 'no', 'no', 'no', 'no']);
+    assert.equal(word(shown.rows[6], 'Fits'), 'no');  // E192 277: short of margin
+    assert.match(await page.$eval('#PartsPanel [data-field="Recommendation"]', (span) => span.textContent),
+      /^Buy E24 270 mOhm at M = 128, rated 0.05 W, with a smallest margin of 3.16 % \(register\)/);
     assert.equal(shown.failure, null);
 
     const reading = await page.evaluate(() => {
@@ -327,7 +338,15 @@ describe(`the Parts panel in ${browserName}`, () => {
       const run = spawnSync(kvgsize, ['parts', ...options({ tolerance: '1', ...inputs }), current, capacity], { encoding: 'utf8' });
       assert.notEqual(run.status, 0);
       assert.equal(`kvgsize: ${shown.failure}`, run.stderr.split('\n')[0], JSON.stringify(inputs));
-      assert.deepEqual([shown.rows, shown.ideal, shown.accuracy, shown.tableShown, shown.waiting], [[], null, null, false, null]);
+      const [key] = Object.keys(inputs);
+      if (key) {
+        // An input of the panel's own blanks only what hangs on it, and is marked at its box.
+        assert.equal(shown.rows.length, 8);
+        assert.equal(shown.waiting, null);
+        assert.deepEqual(await page.$$eval('#PartsPanel input[aria-invalid="true"]', (boxes) => boxes.map((b) => b.dataset.key)), [key]);
+      } else {
+        assert.deepEqual([shown.rows, shown.ideal, shown.accuracy, shown.tableShown, shown.waiting], [[], null, null, false, null]);
+      }
       assert.doesNotMatch(shown.text, /inf|nan/i);
       // A screen reader hears why with each of the panel's boxes.
       const described = await page.$$eval('#PartsPanel input', (boxes) =>
@@ -348,6 +367,60 @@ describe(`the Parts panel in ${browserName}`, () => {
     assert.ok(stopped.waiting?.length > 0);
     await typeInto(page, 'ImaxTxt', '100');
     assert.equal((await shownParts(page)).rows.length, 8);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  test('offers the window\'s series chooser and placeholders, and copies the table as the window does', async () => {
+    const page = await openPage(browser);
+    await calculate(page, '100', '1000');
+    await openParts(page);
+    assert.equal(await page.$eval('#PartsPeakTxt', (box) => box.placeholder), 'the maximum current');
+    assert.equal(await page.$eval('#PartsSeriesComb', (select) => select.labels[0].textContent), 'Series:');
+    await page.select('#PartsSeriesComb', 'E96');
+    await page.waitForFunction(() => document.querySelectorAll('#PartsTable tbody tr').length === 2);
+    const shown = await shownParts(page);
+    assert.deepEqual(shown.rows.map((row) => `${row.series} ${row.side}`), ['E96 below', 'E96 above']);
+    assertAsKvgsize(shown, kvgsizeParts(['--series', 'E96', '100', '1000']));
+    // The clipboard is stood in for: a test page may not write the real one.
+    await page.evaluate(() => {
+      Object.defineProperty(navigator, 'clipboard', { configurable: true, value: { writeText: async (text) => { window.copied = text; } } });
+    });
+    await page.click('#PartsCopyBtn');
+    const copied = await page.waitForFunction(() => window.copied).then((handle) => handle.jsonValue());
+    assert.match(copied, /^Maximum Current \(mA\)\t100\nBattery Capacity \(mAh\)\t1000\n/);
+    assert.match(copied, /\nRecommendation\tBuy E96 274 mOhm at M = 128/);
+    const rows = copied.split('\n\n')[1].trim().split('\n');
+    assert.equal(rows.length, 3);
+    assert.deepEqual(rows[1].split('\t').slice(0, 4), ['E96', 'below', '-', '274']);
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  test('a library dropped on the stock box is sized whole, past the box\'s bound, until the box is typed in', async () => {
+    const page = await openPage(browser);
+    await calculate(page, '100', '1000');
+    await openParts(page);
+    assert.equal(await page.$eval('#PartsOpenBtn', (button) => button.textContent), 'Open...');
+    await page.$eval('#PartsStockTxt', (box) => {
+      const rows = ['MPN,Resistance (Ohms),Power (Watts)'];
+      for (let i = 0; i < 3000; ++i) rows.push(`RL-${i},0.3,0.25W`);
+      rows.push('BELOW-270,0.27,0.25W', 'JMP,Jumper,');
+      const dropped = new DataTransfer();
+      dropped.items.add(new File([rows.join('\n')], 'stock.csv', { type: 'text/csv' }));
+      box.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+    });
+    await page.waitForFunction(() => document.querySelectorAll('#PartsTable tbody tr[data-series="stock"]').length === 3001);
+    assert.equal(await page.$eval('#PartsStockTxt', (box) => box.value), 'stock.csv');
+    const below = await page.$eval('#PartsTable tr[data-part="BELOW-270"]', (row) =>
+      [row.dataset.side, row.querySelector('[data-field="Recommended"]').textContent]);
+    assert.deepEqual(below, ['below', 'yes']);
+    const shown = await shownParts(page);
+    assert.ok(shown.notes.includes('Stock line 3003: the Resistance "Jumper" cannot be read, so the row "JMP,Jumper," is left out.'),
+      JSON.stringify(shown.notes));
+    assert.match(await page.$eval('[data-field="Recommendation"]', (span) => span.textContent), /^Buy stock part BELOW-270 of 270 mOhm/);
+    await typeParts(page, { stock: '250' });
+    assert.equal((await shownParts(page)).rows.filter((row) => row.series === 'stock').length, 1);
     assertNoPageErrors(page);
     await page.close();
   });
@@ -387,10 +460,18 @@ describe(`the Parts panel in ${browserName}`, () => {
     assert.equal(text.status, 0, text.stderr);
     const lines = text.stdout.split('\n').map((line) => line.trim().replace(/\s+/g, ' '));
     assert.ok(lines.includes('Ideal Sense Resistor (mOhm): 278.53'), text.stdout);
-    // The rightmost column of each row is on the paper.
-    const { plain } = kvgsizeParts(['100', '1000']);
-    for (const row of plain.filter((line) => /^E\d+\s/.test(line)))
-      assert.ok(lines.includes(row.trim().replace(/\s+/g, ' ')), `${row} on paper`);
+    // The rightmost column of each row is on the paper, on the row's line or wrapped below it.
+    const { json } = kvgsizeParts(['100', '1000']);
+    for (const candidate of json.Candidates) {
+      const head = `${candidate.Series} ${candidate.Side} - ${candidate.Resistor} ${candidate.PreScaler} `;
+      const at = lines.findIndex((line) => line.startsWith(head));
+      assert.ok(at >= 0, `${head} on paper\n${text.stdout}`);
+      const breaks = candidate.Breaks.length === 0 ? /\s-$/ : new RegExp(`\\b${candidate.Breaks[0]}\\b`);
+      // A wrapped cell's first line may stand above its row's.
+      assert.ok([lines[at - 1], lines[at], lines[at + 1]].some((line) => breaks.test(line) && !/register m$/.test(line)),
+        `${head}...${breaks} on paper\n${text.stdout}`);
+      if (candidate.Breaks.length > 0) assert.match(text.stdout, /\(1\.225 % needed\)/);
+    }
     assert.ok(!lines.includes('Close'), 'the panel\'s button stays off the paper');
     await page.close();
   });
@@ -427,7 +508,7 @@ describe(`the Parts panel in ${browserName}`, () => {
     const box = (key) => page.$eval(`#PartsPanel input[data-key="${key}"]`, (input) => input.value);
     assert.equal(await box('tolerance'), '2');
     assert.equal(await box('stock'), '300');
-    const budget = await page.$eval('#PartsPanel [data-field="WorstCase"]', (cell) => cell.textContent);
+    const budget = await page.$eval('#PartsPanel .parts-budget [data-field="WorstCase"]', (cell) => cell.textContent);
     assert.equal(budget, kvgsizeParts(['--tolerance', '2', '--stock', '300', '100', '1000']).json.Accuracy.WorstCase.toString());
     // A Calculate writes the address again: the defaults stay out, the changed inputs stay in.
     await typeInto(page, 'PartsTcrTxt', '100');

@@ -1,6 +1,7 @@
 // The Parts window: opened from the third menu item, it shows the Parts
 // table for the calculator's inputs and its own, and leaves the calculator
 // as it was.
+#include <algorithm>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -15,10 +16,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <array>
 
 #include "form/hidden_inputs.h"
+#include "form/input_limits.h"
 #include "form/parts_table.h"
 #include "form/parts_texts.h"
 #include "window/filled_shape.h"
@@ -116,6 +120,11 @@ class PartsWindowTest : public FormFixture {
         QCOMPARE(cell.key, parts::kColumns[c].key);
         QCOMPARE(cellText(static_cast<int>(r), static_cast<int>(c)), QString::fromStdString(cell.text));
       }
+    // The first cell describes its row with its mark in words.
+    for (std::size_t r = 0; r < expected.rows.size(); ++r) {
+      QCOMPARE(table()->item(static_cast<int>(r), 0)->data(Qt::AccessibleDescriptionRole).toString(),
+               QString::fromStdString(parts::RowName(expected.rows[r])));
+    }
     const QString ideal = expected.sized ? QString::fromStdString(expected.idealResistor) : Text(parts::kNone);
     QCOMPARE(part<QLabel>(parts::kIdealName)->text(), Text(parts::kIdealResistorCaption) + ideal);
     for (const parts::BudgetFigure& figure : parts::kBudgetFigures) {
@@ -129,11 +138,26 @@ class PartsWindowTest : public FormFixture {
     for (const std::string& note : expected.notes) notes << QString::fromStdString(note);
     QCOMPARE(part<QLabel>(parts::kNotesName)->text(), notes.join('\n'));
     auto* failure = part<QLabel>(parts::kFailureName);
-    const QString why = expected.sized           ? QString()
-                        : expected.failure.empty() ? Text(parts::kNothingToSize)
-                                                   : QString::fromStdString(expected.failure);
+    QString why = expected.sized           ? QString()
+                  : expected.failure.empty() ? Text(parts::kNothingToSize)
+                                             : QString::fromStdString(expected.failure);
+    for (const parts::Fault& fault : expected.faults) {
+      why += (why.isEmpty() ? "" : "\n") + QString::fromStdString(fault.message);
+    }
     QCOMPARE(failure->text(), why);
     QCOMPARE(failure->isHidden(), why.isEmpty());
+    auto* recommendation = part<QLabel>(parts::kRecommendationName);
+    QCOMPARE(recommendation->isHidden(), expected.recommendation.empty());
+    if (!expected.recommendation.empty()) {
+      QCOMPARE(recommendation->text(),
+               Text(parts::kRecommendationCaption) + QString::fromStdString(expected.recommendation));
+    }
+    for (const parts::Input& input : parts::kInputs) {
+      QString fault;
+      for (const parts::Fault& f : expected.faults)
+        if (f.input == input.key) fault = QString::fromStdString(f.message);
+      QCOMPARE(part<QLineEdit>(input.name)->accessibleDescription(), fault);
+    }
     QCOMPARE(boxes.size(), 0);
   }
 
@@ -166,6 +190,7 @@ class PartsWindowTest : public FormFixture {
   void pastedHiddenCharacterIsWarnedOf();
   void badInputsAreExplainedInTheWindow();
   void leavesTheCalculatorAsItWas();
+  void opensALibraryOfAnyLengthFromAFile();
   void copiesTheTableAsTabSeparatedText_data();
   void copiesTheTableAsTabSeparatedText();
   void everyControlIsNamedForAScreenReader();
@@ -239,12 +264,16 @@ void PartsWindowTest::headingsAreTheColumnsWithTheirUnits() {
   openParts();
   QStringList headings;
   for (int c = 0; c < table()->columnCount(); ++c) headings << table()->horizontalHeaderItem(c)->text();
-  QCOMPARE(headings.size(), 15);
+  QCOMPARE(headings.size(), 25);
   QCOMPARE(headings[0], QStringLiteral("Series"));
-  QCOMPARE(headings[2], QStringLiteral("Resistor\n(mOhm)"));
-  QCOMPARE(headings[3], QStringLiteral("M"));
-  QCOMPARE(headings[6], QStringLiteral("Full Scale ACR\n(mAh)"));
-  QCOMPARE(headings[14], QStringLiteral("Breaks"));
+  QCOMPARE(headings[2], QStringLiteral("Part"));
+  QCOMPARE(headings[3], QStringLiteral("Resistor\n(mOhm)"));
+  QCOMPARE(headings[4], QStringLiteral("M"));
+  QCOMPARE(headings[7], QStringLiteral("Full Scale ACR\n(mAh)"));
+  QCOMPARE(headings[10], QStringLiteral("Current Margin\n(%)"));
+  QCOMPARE(headings[19], QStringLiteral("Worst Case\n(%)"));
+  QCOMPARE(headings[22], QStringLiteral("Recommended"));
+  QCOMPARE(headings[24], QStringLiteral("Breaks"));
   QVERIFY(table()->horizontalHeader()->isVisible() || !parts()->isVisible());
 }
 
@@ -326,8 +355,9 @@ void PartsWindowTest::badInputsAreExplainedInTheWindow_data() {
   QTest::newRow("the range upside down") << int(parts::kTmin) << "70"
                                          << "The lowest temperature, 70 C, is above the highest, 60 C. Enter the "
                                             "range from its lowest to its highest.";
-  QTest::newRow("a stock value that is no number") << int(parts::kStock) << "250,x"
-                                                   << "A stock value of \"x\" mOhm is not a number. Enter a number.";
+  QTest::newRow("a stock value too large to measure") << int(parts::kStock) << "1e306"
+                                                     << "A stock value of 1E+306 mOhm is too large: its maximum "
+                                                        "current rounds to 0 mA. Enter a smaller value.";
   QTest::newRow("a peak too large for its power") << int(parts::kPeak) << "1e200"
                                                   << "A peak current of 1e200 mA is too large to give the power in "
                                                      "its resistor. Enter a smaller peak current.";
@@ -345,7 +375,13 @@ void PartsWindowTest::badInputsAreExplainedInTheWindow() {
   openParts();
   typeInParts(static_cast<std::size_t>(input), text);
   QCOMPARE(part<QLabel>(parts::kFailureName)->text(), explanation);
-  QCOMPARE(table()->rowCount(), 0);
+  // Only what hangs on the input is blanked: every series row stays, without a verdict unless the stock was at fault.
+  QCOMPARE(table()->rowCount(), 8);
+  const int fits = static_cast<int>(std::find_if(parts::kColumns.begin(), parts::kColumns.end(),
+                                                 [](const parts::Column& c) { return c.key == "Fits"; }) -
+                                    parts::kColumns.begin());
+  QCOMPARE(table()->item(0, 3)->text(), QStringLiteral("270"));
+  QCOMPARE(table()->item(0, fits)->text(), input == int(parts::kStock) ? QStringLiteral("yes") : QStringLiteral("-"));
   Typed typed = Defaults();
   typed.texts[static_cast<std::size_t>(input)] = text;
   expectShows(Expected(QStringLiteral("100"), QStringLiteral("1000"), typed));
@@ -363,7 +399,8 @@ void PartsWindowTest::pastedHiddenCharacterIsWarnedOf_data() {
   QTest::addColumn<QString>("quoted");
   QTest::newRow("tolerance") << int(parts::kTolerance) << QStringLiteral("1\u200b5") << "1"
                              << "A tolerance of 1\\u200b5 % reads as 1 %";
-  QTest::newRow("stock value") << int(parts::kStock) << QStringLiteral("250,300\ufeff") << "250,300"
+  // The library leaves out a value that is no number, with a note.
+  QTest::newRow("stock value") << int(parts::kStock) << QStringLiteral("250,300\ufeff") << "250"
                                << "A stock value of 300\\ufeff mOhm reads as 300 mOhm";
   QTest::newRow("peak") << int(parts::kPeak) << QStringLiteral("200\u2069") << "200"
                         << "A peak current of 200\\u2069 mA reads as 200 mA";
@@ -392,13 +429,49 @@ void PartsWindowTest::pastedHiddenCharacterIsWarnedOf() {
   expectShows(shown);
   typed.texts[static_cast<std::size_t>(input)] = readsAs;
   const parts::PartsTable plain = Expected(QStringLiteral("100"), QStringLiteral("1000"), typed);
-  QCOMPARE(parts::TabSeparated(shown), parts::TabSeparated(plain));
+  // The rows and figures are those of what it reads as; the copied inputs show the code, and notes differ.
+  parts::PartsTable rows = shown, plainRows = plain;
+  QVERIFY(rows.context != plainRows.context);
+  rows.context = plainRows.context;
+  rows.notes.clear();
+  plainRows.notes.clear();
+  QCOMPARE(parts::TabSeparated(rows), parts::TabSeparated(plainRows));
   QCOMPARE(shown.failure, plain.failure);
   const QString notes = part<QLabel>(parts::kNotesName)->text();
   const QString words = QStringLiteral(" holds a character that does not show, written here as its code, and");
   QVERIFY2(notes.startsWith(QString(quoted).replace(QStringLiteral(" reads as"), words + " reads as")),
            qPrintable(notes));
   QVERIFY(part<QLabel>(parts::kNotesName)->isVisible());
+}
+
+// A library read from a file is sized whole, past the box's bound, until the box is typed in.
+void PartsWindowTest::opensALibraryOfAnyLengthFromAFile() {
+  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
+  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
+  auto* window = qobject_cast<PartsWindow*>(openParts());
+  QVERIFY(window);
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("stock.csv"));
+  QByteArray library = "MPN,Resistance (Ohms),Power (Watts)\n";
+  for (int i = 0; i < 3000; ++i) library += "RL-" + QByteArray::number(i) + ",0.3,0.25W\n";  // past 32,767 bytes
+  library += "BELOW-270,0.27,0.25W\n";
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(library);
+  file.close();
+  QVERIFY(library.size() > input::kMaxTextLength);
+
+  QVERIFY(window->OpenLibrary(path));
+  QCOMPARE(part<QLineEdit>(parts::kInputs[parts::kStock].name)->text(), QStringLiteral("stock.csv"));
+  const QList<QTableWidgetItem*> found = table()->findItems(QStringLiteral("BELOW-270"), Qt::MatchExactly);
+  QCOMPARE(found.size(), 1);
+  QCOMPARE(table()->rowCount(), 8 + 1 + 3000);  // the series, the part below and every row of the value above
+  QVERIFY(part<QLabel>(parts::kRecommendationName)->text().contains(QStringLiteral("stock part BELOW-270 of 270 mOhm")));
+  // Typing in the box takes over from the file.
+  typeInParts(parts::kStock, QStringLiteral("250"));
+  QCOMPARE(table()->rowCount(), 9);
+  QVERIFY(!window->OpenLibrary(folder.filePath(QStringLiteral("missing.csv"))));
 }
 
 // Whatever the companion is given, the calculator shows what it showed.
@@ -439,13 +512,22 @@ void PartsWindowTest::copiesTheTableAsTabSeparatedText() {
   }
   const QString copied = QGuiApplication::clipboard()->text();
   QCOMPARE(copied, QString::fromStdString(parts::TabSeparated(Expected("100", "1000", Defaults()))));
-  const QStringList lines = copied.split('\n');
+  // The context first: the inputs, the ideal, the recommendation and the budget, a caption and its text a line.
+  const QStringList context = copied.section(QStringLiteral("\n\n"), 0, 0).split('\n');
+  QCOMPARE(context.size(), 17);
+  QCOMPARE(context[0], QStringLiteral("Maximum Current (mA)\t100"));
+  QCOMPARE(context[1], QStringLiteral("Battery Capacity (mAh)\t1000"));
+  QCOMPARE(context[8], QStringLiteral("Ideal Sense Resistor (mOhm)\t278.53"));
+  QVERIFY(context[10].startsWith(QStringLiteral("Recommendation\tBuy E24 270 mOhm at M = 128")));
+  QCOMPARE(context[16], QStringLiteral("Charge Error (mAh)\t12.25"));
+  const QStringList lines = copied.section(QStringLiteral("\n\n"), 1).split('\n');
   QCOMPARE(lines.size(), 10);  // the headings, eight rows and the end of the last line
   QCOMPARE(lines[0].split('\t').first(), QStringLiteral("Series"));
-  QCOMPARE(lines[0].split('\t')[2], QStringLiteral("Resistor (mOhm)"));
-  QCOMPARE(lines[1].split('\t'), QStringList({"E24", "below", "270", "128", "185.19", "15.741", "1031.59", "96.94",
-                                               "-3.06", "2.7", "2.7", "27", "0.05", "yes", "-"}));
-  QCOMPARE(lines[2].split('\t').last(), QStringLiteral("register too small"));
+  QCOMPARE(lines[0].split('\t')[3], QStringLiteral("Resistor (mOhm)"));
+  QCOMPARE(lines[1].split('\t'), QStringList({"E24", "below", "-", "270", "128", "185.19", "15.741", "1031.59",
+                                               "96.94", "-3.06", "85.19", "3.16", "2.7", "2.7", "27", "0.05", "1",
+                                               "50", "0.225", "1.225", "1.025", "12.25", "yes", "yes", "-"}));
+  QCOMPARE(lines[2].split('\t').last(), QStringLiteral("register margin -7.16 % (1.225 % needed)"));
 }
 
 void PartsWindowTest::everyControlIsNamedForAScreenReader() {
@@ -475,6 +557,7 @@ void PartsWindowTest::everyControlIsNamedForAScreenReader() {
     QAccessibleInterface* cell = cells->cellAt(0, c);
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), cellText(0, c));
+    if (c == 0) QCOMPARE(cell->text(QAccessible::Description), QStringLiteral("E24 below, recommended"));
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(headers.size(), 1);
     const QString heading = headers[0]->text(QAccessible::Name);
@@ -498,12 +581,13 @@ void PartsWindowTest::keyboardReachesEveryInputAndEscapeCloses() {
   QVERIFY(ShowActive(window));
   part(parts::kInputs[0].name)->setFocus();
   QStringList order;
-  for (int step = 0; step < 10; ++step) {
+  for (int step = 0; step < 11; ++step) {
     order << QApplication::focusWidget()->objectName();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   QCOMPARE(order, QStringList({"PartsPeakTxt", "PartsToleranceTxt", "PartsTcrTxt", "PartsTminTxt", "PartsTmaxTxt",
-                               "PartsStockTxt", "PartsSeriesComb", "PartsTable", "PartsCopyBtn", "PartsPeakTxt"}));
+                               "PartsStockTxt", "PartsOpenBtn", "PartsSeriesComb", "PartsTable", "PartsCopyBtn",
+                               "PartsPeakTxt"}));
   // Enter in a box presses no button; Escape closes the window, from a box and from the table.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QVERIFY(window->isVisible());

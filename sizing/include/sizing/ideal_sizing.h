@@ -37,6 +37,7 @@ struct IdealSizing {
   int MarkerSlot = 0;              // 0..8
   double ChargeLsb = 0;            // uAh, "####0.000"
   double FullScaleAcr = 0;         // mAh, "####0.00"
+  double ExactSenseResistor = 0;   // mOhm, SenseResistor before it is rounded
 };
 
 // The stages in the order they run; each fills the figures after its name.
@@ -82,6 +83,7 @@ struct PreScalerChoice {
   int MarkerSlot = 0;
   double SenseResistor = 0;
   bool ResistorRecomputed = false;
+  double ExactSenseResistor = 0;  // before rounding
 };
 Outcome<PreScalerChoice> ChoosePreScaler(const CurrentResistor& resistor, const IdealPreScalerStage& ideal);
 

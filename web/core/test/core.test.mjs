@@ -323,7 +323,14 @@ describe('sizeParts', () => {
     const above = table.rows[1];
     assert.equal(cell(above, 'FullScaleAcr'), '928.43');
     assert.equal(cell(above, 'Fits'), 'no');
-    assert.equal(cell(above, 'Breaks'), 'register too small');
+    assert.equal(cell(above, 'Breaks'), 'register margin -7.16 % (1.225 % needed)');
+    assert.equal(cell(table.rows[6], 'Breaks'), 'register margin 0.55 % (1.225 % needed)');  // E192 277
+    assert.deepEqual(table.rows.map((row) => row.recommended), [true, false, false, false, false, false, false, false]);
+    assert.match(table.recommendation, /^Buy E24 270 mOhm at M = 128, rated 0.05 W,/);
+    // Copy table's text opens with the context, then the table under its headings.
+    assert.match(table.tsv, /^Maximum Current \(mA\)\t100\nBattery Capacity \(mAh\)\t1000\n/);
+    assert.match(table.tsv, /\nRecommendation\tBuy E24 270 mOhm/);
+    assert.match(table.tsv, /\n\nSeries\tSide\tPart\tResistor \(mOhm\)\t/);
     assert.deepEqual(table.accuracy, [['Tolerance', '1'], ['Tcr', '50'], ['Drift', '0.225'], ['WorstCase', '1.225'],
       ['Rss', '1.025'], ['ChargeError', '12.25']]);
     assert.deepEqual(layout.series, ['E24', 'E48', 'E96', 'E192']);
@@ -339,7 +346,14 @@ describe('sizeParts', () => {
     const failed = core.sizeParts({ current: '0.0', capacity: '1000' });
     assert.equal(failed.sized, false);
     assert.equal(failed.failure, core.sizeIdeal('0.0', '1000', X1, X2).failure);
-    assert.equal(core.sizeParts({ current: '100', capacity: '1000', tolerance: 'abc' }).sized, false);
+    // A bad tolerance blanks the budget and the verdicts, not the resistors and figures.
+    const tolerance = core.sizeParts({ current: '100', capacity: '1000', tolerance: 'abc' });
+    assert.equal(tolerance.sized, true);
+    assert.deepEqual(tolerance.faults, [['tolerance', 'A tolerance of "abc" % is not a number. Enter a number.']]);
+    assert.equal(cell(tolerance.rows[0], 'Resistor'), '270');
+    assert.equal(cell(tolerance.rows[0], 'Fits'), '-');
+    assert.equal(cell(tolerance.rows[0], 'WorstCase'), '-');
+    assert.equal(tolerance.recommendation, '');
   });
 
   test('the inputs beside the table start at the defaults the sizing takes, and each key reaches it', () => {
