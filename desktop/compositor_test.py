@@ -215,9 +215,8 @@ class OnGnome(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         session.require("gnome-shell", "Xwayland", "dbus-daemon", "xmessage")
-        cls.desktop = session.GnomeDesktop().__enter__()
+        cls.desktop = session.GnomeDesktop(applications={APP_ID + ".desktop": cls.desktop_entry()}).__enter__()
         try:
-            cls.install_desktop_file()
             cls.app = cls.desktop.start_calculator(ARGS.program, env={"XDG_CURRENT_DESKTOP": "GNOME"},
                                                    stderr=subprocess.DEVNULL)
             cls.calculator = session.wait_until(lambda: cls.listed(TITLE), 30, "the window in GNOME's list")
@@ -229,18 +228,14 @@ class OnGnome(unittest.TestCase):
     def tearDownClass(cls):
         cls.desktop.close()
 
-    @classmethod
-    def install_desktop_file(cls):
+    @staticmethod
+    def desktop_entry():
         """The desktop entry as installed, found by its name alone: no
         StartupWMClass, and the program named by its full path."""
         with open(ARGS.desktop_file) as f:
             entry = f.read()
         entry = re.sub(r"^StartupWMClass=.*\n", "", entry, flags=re.M)
-        entry = re.sub(r"^Exec=.*$", "Exec=" + ARGS.program, entry, flags=re.M)
-        folder = os.path.join(cls.desktop.env["XDG_DATA_HOME"], "applications")
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, APP_ID + ".desktop"), "w") as f:
-            f.write(entry)
+        return re.sub(r"^Exec=.*$", "Exec=" + ARGS.program, entry, flags=re.M)
 
     @classmethod
     def listed(cls, title):
@@ -251,11 +246,14 @@ class OnGnome(unittest.TestCase):
         return bool((self.listed(title) or {}).get("has-focus"))
 
     def test_1_gnome_lists_it_under_its_app_id(self):
-        window = self.listed(TITLE)
-        self.assertFalse(window["is-hidden"])
-        self.assertEqual(window["app-id"], APP_ID + ".desktop")
-        self.assertEqual(window["client-type"], 1, "not on X11: GNOME draws no frame for it")
-        self.assertEqual((window["width"], window["height"]), (759, 640))  # the client and mutter's title bar
+        def check():
+            window = self.listed(TITLE)
+            self.assertIsNotNone(window, "the window left GNOME's list")
+            self.assertFalse(window["is-hidden"])
+            self.assertEqual(window["app-id"], APP_ID + ".desktop")
+            self.assertEqual(window["client-type"], 1, "not on X11: GNOME draws no frame for it")
+            self.assertEqual((window["width"], window["height"]), (759, 640))  # the client and mutter's title bar
+        session.eventually(check)
 
     def test_2_a_covered_window_comes_back_by_alt_tab(self):
         cover = session.spawn(["xmessage", "-geometry", "1100x900+0+0", "covering window"], self.desktop.app_env,
@@ -264,7 +262,7 @@ class OnGnome(unittest.TestCase):
         session.wait_until(lambda: self.listed("xmessage"), 20, "the covering window")
         self.desktop.gnome("keys", "Escape")  # out of the overview the shell opens with
         session.wait_until(lambda: self.has_focus("xmessage"), 10, "the covering window focused")
-        self.assertTrue(self.listed(TITLE), "the calculator left GNOME's list once covered")
+        session.eventually(lambda: self.assertTrue(self.listed(TITLE), "the calculator left GNOME's list once covered"))
         self.desktop.gnome("keys", "alt+Tab")
         try:
             session.wait_until(lambda: self.has_focus(TITLE), 10, "the calculator focused")
@@ -272,10 +270,10 @@ class OnGnome(unittest.TestCase):
             self.fail("Alt+Tab did not bring the calculator back: %s" % self.desktop.windows())
 
     def test_3_alt_f4_ends_it_with_status_0(self):
-        self.assertTrue(self.has_focus(TITLE))
+        session.eventually(lambda: self.assertTrue(self.has_focus(TITLE)))
         self.desktop.gnome("keys", "alt+F4")
         self.assertEqual(self.app.wait(10), 0)
-        self.assertIsNone(self.listed(TITLE))
+        session.eventually(lambda: self.assertIsNone(self.listed(TITLE)))
 
 
 def main():

@@ -83,6 +83,32 @@ def wait_until(predicate, timeout, what):
         time.sleep(0.05)
 
 
+def eventually(check, timeout=15):
+    """Runs check, which reads another program's state and asserts on it,
+    until it passes; after `timeout` seconds its last failure stands."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            return check()
+        except (AssertionError, subprocess.CalledProcessError):
+            if time.monotonic() > deadline:
+                raise
+        time.sleep(0.1)
+
+
+def watch(read, seconds):
+    """Every distinct value read over `seconds`: for a state that must not change."""
+    seen = []
+    deadline = time.monotonic() + seconds
+    while True:
+        value = read()
+        if value not in seen:
+            seen.append(value)
+        if time.monotonic() > deadline:
+            return seen
+        time.sleep(0.05)
+
+
 def _clean_environment(home):
     """The environment with nobody's desktop, buses, displays or settings in it."""
     env = {k: v for k, v in os.environ.items()
@@ -253,9 +279,10 @@ class GnomeDesktop(Desktop):
     """GNOME Shell alone, headless, as a Wayland display server with a virtual
     monitor and Xwayland, on a private session bus. No X server of our own."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, applications=None):
         super().__init__("gnome-shell", width, height)
         self.log = os.path.join(self.tmp.name, "gnome-shell.log")
+        self.applications = applications or {}  # desktop entries by file name, there before the shell
 
     def _start(self):
         env = _clean_environment(self.tmp.name)
@@ -271,6 +298,13 @@ class GnomeDesktop(Desktop):
             env[variable] = bus.stdout.readline().strip()
             bus.stdout.close()
         self.env = env
+        # The shell sees an entry written after its start only seconds later,
+        # and lists the window as "window:N" until then.
+        folder = os.path.join(env["XDG_DATA_HOME"], "applications")
+        os.makedirs(folder, exist_ok=True)
+        for name, entry in self.applications.items():
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(entry)
         with open(self.log, "w") as log:
             shell = spawn(["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
                            "%dx%d" % self.size], env, stdout=log, stderr=subprocess.STDOUT)
