@@ -16,7 +16,6 @@ import re
 import signal
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -73,6 +72,11 @@ class OnWeston(unittest.TestCase):
         except TimeoutError:
             return read()
 
+    def one_focused(self):
+        focused = [n["name"] for n in self.desktop.atspi("focused")]
+        self.assertEqual(len(focused), 1, "not one control focused: %s" % focused)
+        return focused
+
     def assert_focus_on(self, name):
         focused = lambda: [n["name"] for n in self.desktop.atspi("focused")]  # noqa: E731
         try:
@@ -82,8 +86,11 @@ class OnWeston(unittest.TestCase):
 
     def test_1_it_runs_on_xwayland_with_its_app_id(self):
         self.assertIsNone(self.app.poll())
-        self.assertIn('"%s"' % APP_ID, self.xprop("_GTK_APPLICATION_ID"))
-        self.assertIn('"%s"' % APP_ID, self.xprop("_KDE_NET_WM_DESKTOP_FILE"))
+
+        def check():
+            self.assertIn('"%s"' % APP_ID, self.xprop("_GTK_APPLICATION_ID"))
+            self.assertIn('"%s"' % APP_ID, self.xprop("_KDE_NET_WM_DESKTOP_FILE"))
+        session.eventually(check)
 
     def test_2_typing_works_at_once_without_a_click(self):
         self.assert_focus_on("Maximum Current (mA)")
@@ -97,29 +104,29 @@ class OnWeston(unittest.TestCase):
                            [n["name"] for n in self.desktop.atspi("tree")], 10, "the figures of 100 and 1000")
 
     def test_3_the_frame_offers_neither_minimize_nor_maximize(self):
-        hints = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)", self.xprop("_MOTIF_WM_HINTS"))
-        self.assertIsNotNone(hints, "no _MOTIF_WM_HINTS: the window manager would offer every button")
-        functions, decorations = int(hints.group(2), 16), int(hints.group(3), 16)
-        self.assertFalse(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), hex(functions))
-        self.assertFalse(decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), hex(decorations))
-        normal = self.xprop("WM_NORMAL_HINTS")
-        self.assertEqual(re.search(r"minimum size: (\d+) by (\d+)", normal).groups(),
-                         re.search(r"maximum size: (\d+) by (\d+)", normal).groups())
+        def check():
+            hints = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)", self.xprop("_MOTIF_WM_HINTS"))
+            self.assertIsNotNone(hints, "no _MOTIF_WM_HINTS: the window manager would offer every button")
+            functions, decorations = int(hints.group(2), 16), int(hints.group(3), 16)
+            self.assertFalse(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), hex(functions))
+            self.assertFalse(decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), hex(decorations))
+            normal = self.xprop("WM_NORMAL_HINTS")
+            self.assertEqual(re.search(r"minimum size: (\d+) by (\d+)", normal).groups(),
+                             re.search(r"maximum size: (\d+) by (\d+)", normal).groups())
+        session.eventually(check)
 
     def test_4_a_maximize_request_is_survived_and_the_size_kept(self):
         before = self.geometry()
         # weston's window manager maximizes a fixed-size X window when asked to.
         self.desktop.run_on_app_display(["wmctrl", "-i", "-r", self.window, "-b", "add,maximized_vert,maximized_horz"])
-        time.sleep(1.0)
-        self.assertIsNone(self.app.poll(), "the program ended on a maximize request")
+        self.assertEqual(session.watch(self.app.poll, 1.0), [None], "the program ended on a maximize request")
         session.wait_until(lambda: self.geometry() == before, 10, "the size of before the maximize")
-        self.assertNotIn("MAXIMIZED", self.xprop("_NET_WM_STATE"))
+        session.eventually(lambda: self.assertNotIn("MAXIMIZED", self.xprop("_NET_WM_STATE")))
         self.assertEqual(self.box_text("Battery Capacity (mAh)", "1000"), "1000")
 
     def test_5_alt_e_and_alt_h_open_their_boxes(self):
         self.desktop.run(["xdotool", "mousemove", "1200", "1000"])  # off the window, as keyboard users leave it
-        before = [n["name"] for n in self.desktop.atspi("focused")]
-        self.assertEqual(len(before), 1)
+        before = session.eventually(self.one_focused)
         for keys, title in (("alt+e", "KVG3310/KVG3320 Equations"), ("alt+h", "Help")):
             self.desktop.keys(keys)
             session.wait_until(lambda: self.window_titled(title), 10, "the box " + title)
@@ -188,14 +195,16 @@ class OnWestonWithoutX(unittest.TestCase):
             return re.findall(r"-> xdg_(?:toplevel|surface)@\d+\.%s\(([^)]*)\)" % request, f.read())
 
     def test_1_it_names_its_app_id_and_keeps_its_size(self):
-        self.assertEqual(self.sent("set_app_id"), ['"%s"' % APP_ID])
-        self.assertEqual(set(self.sent("set_min_size")), {"759, 603"})
-        self.assertEqual(set(self.sent("set_max_size")), {"759, 603"})
+        def check():
+            self.assertEqual(self.sent("set_app_id"), ['"%s"' % APP_ID])
+            self.assertEqual(set(self.sent("set_min_size")), {"759, 603"})
+            self.assertEqual(set(self.sent("set_max_size")), {"759, 603"})
+        session.eventually(check)
 
     def test_2_qt_draws_no_title_bar_of_its_own(self):
         # Qt's title bar, with its minimize and maximize buttons, would make
         # the surface 765 by 636 around the window.
-        self.assertEqual(set(self.sent("set_window_geometry")), {"0, 0, 759, 603"})
+        session.eventually(lambda: self.assertEqual(set(self.sent("set_window_geometry")), {"0, 0, 759, 603"}))
 
     def test_3_typing_works_at_once_without_a_click(self):
         session.wait_until(lambda: [n["name"] for n in self.desktop.atspi("focused")] == ["Maximum Current (mA)"],

@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -94,6 +95,21 @@ def eventually(check, timeout=15):
             if time.monotonic() > deadline:
                 raise
         time.sleep(0.1)
+
+
+def settled(read, until=None, quiet=1.0, timeout=20):
+    """What read() gives once until(it) holds (if given) and it has not
+    changed for `quiet` seconds; or what it gives when `timeout` has passed."""
+    deadline = time.monotonic() + timeout
+    last, last_change = read(), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        value = read()
+        if value != last:
+            last, last_change = value, time.monotonic()
+        elif time.monotonic() - last_change > quiet and (until is None or until(value)):
+            break
+    return last
 
 
 def watch(read, seconds):
@@ -223,15 +239,32 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "40", text])
 
-    def listen(self, seconds):
-        """Starts recording the program's accessibility events for `seconds`;
-        returns a function that waits for the end and gives them."""
+    def listen(self, seconds=120):
+        """Starts recording the program's accessibility events (for `seconds`
+        at most); returns heard(until, quiet, timeout), which gives them once
+        until(events) holds and no event has come for `quiet` seconds."""
         proc = subprocess.Popen([PYTHON, os.path.join(HERE, "atspi_probe.py"), "listen", str(seconds)],
-                                env=self.env, stdout=subprocess.PIPE, text=True)
+                                env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         if proc.stdout.readline().strip() != "ready":
             proc.kill()
             raise RuntimeError("the event probe did not start")
-        return lambda: json.loads(proc.communicate(timeout=seconds + 30)[0])
+        events = []
+
+        def read():
+            for line in proc.stdout:
+                events.append(json.loads(line))
+
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+
+        def heard(until=None, quiet=1.0, timeout=20):
+            settled(lambda: len(events), until and (lambda _: until(list(events))), quiet, timeout)
+            proc.stdin.close()
+            proc.wait(timeout=10)
+            reader.join(timeout=10)
+            return list(events)
+
+        return heard
 
     def copy(self, text):
         """Puts text on the clipboard, as a user's copy in another program does."""
@@ -370,16 +403,8 @@ class ScreenReader:
     def spoken_since(self, mark, until=None, settle=1.0, timeout=20):
         """Every utterance after mark: once `until` holds for them (if given),
         and the log has then been quiet for `settle` seconds."""
-        deadline = time.monotonic() + timeout
-        last, last_change = None, time.monotonic()
-        while time.monotonic() < deadline:
-            text = self._text()[mark:]
-            if text != last:
-                last, last_change = text, time.monotonic()
-            elif time.monotonic() - last_change > settle and (until is None or until(utterances(text))):
-                break
-            time.sleep(0.1)
-        return utterances(last or "")
+        text = settled(lambda: self._text()[mark:], until and (lambda text: until(utterances(text))), settle, timeout)
+        return utterances(text)
 
 
 _UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?(?:\{|$)", re.DOTALL | re.MULTILINE)
