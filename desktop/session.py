@@ -262,6 +262,7 @@ class Desktop:
             proc.stdin.close()
             proc.wait(timeout=10)
             reader.join(timeout=10)
+            proc.stdout.close()
             return list(events)
 
         return heard
