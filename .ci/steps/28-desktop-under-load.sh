@@ -7,12 +7,21 @@ build=${BUILD:-build}
 minutes=${DESKTOP_LOAD_MINUTES:-12}
 apt-get install -y -qq --no-install-recommends stress-ng >/dev/null
 
-# The load ends with the step, however it ends, and by itself at the latest a minute after the bound.
-stress-ng --cpu 0 --timeout "$((minutes + 1))m" --quiet &
-load=$!
-trap 'kill "$load" 2>/dev/null || true; wait "$load" 2>/dev/null || true' EXIT
+# However the step ends, the load and the suite end with it (timeout runs the
+# suite in a process group of its own, which it signals as a whole).
+running=()
+stop() { kill "${running[@]}" 2>/dev/null || true; wait 2>/dev/null || true; }
+trap stop EXIT
 trap 'exit 143' TERM INT HUP
 
+stress-ng --cpu 0 --timeout "$((minutes + 1))m" --quiet &
+running+=($!)
 start=$SECONDS
-(cd "$build" && timeout --kill-after=30s "${minutes}m" ctest -L desktop --output-on-failure)
-echo "desktop suite under load ($(nproc) CPUs busy): $((SECONDS - start)) s"
+(cd "$build" && exec timeout --kill-after=30s "${minutes}m" ctest -L desktop --output-on-failure) &
+suite=$!
+running+=($suite)
+status=0
+wait "$suite" || status=$?
+running=("${running[0]}")
+echo "desktop suite under load ($(nproc) CPUs busy): $((SECONDS - start)) s, status $status"
+exit "$status"
