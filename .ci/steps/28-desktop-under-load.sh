@@ -15,11 +15,11 @@ trap stop EXIT
 trap 'exit 143' TERM INT HUP
 
 stress-ng --cpu 0 --timeout "$((minutes + 1))m" --quiet &
-running+=($!)
+running+=("$!")
 start=$SECONDS
 (cd "$build" && exec timeout --kill-after=30s "${minutes}m" ctest -L desktop --output-on-failure) &
 suite=$!
-running+=($suite)
+running+=("$suite")
 status=0
 wait "$suite" || status=$?
 running=("${running[0]}")
