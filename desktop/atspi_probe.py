@@ -51,36 +51,37 @@ def describe(node):
 
 
 def listen(seconds):
-    """Prints one line "ready", then, after `seconds`, every event of kvgcalc."""
+    """Prints one line "ready", then each event of kvgcalc as a line of JSON
+    as it comes, until its input closes or `seconds` pass."""
     from gi.repository import GLib
-
-    heard = []
 
     def hear(event):
         try:
             if event.host_application.name != "kvgcalc":
                 return
             source = event.source
-            heard.append({"type": event.type, "name": source.name, "role": source.getRoleName(),
-                          "showing": source.getState().contains(pyatspi.STATE_SHOWING)})
+            heard = {"type": event.type, "name": source.name, "role": source.getRoleName(),
+                     "showing": source.getState().contains(pyatspi.STATE_SHOWING)}
         except Exception as error:  # a source gone meanwhile
-            heard.append({"type": event.type, "error": str(error)})
+            heard = {"type": event.type, "error": str(error)}
+        print(json.dumps(heard), flush=True)
 
     app()
     kinds = ["object:property-change:accessible-name", "object:property-change:accessible-description",
              "object:text-changed", "object:state-changed:showing"]
     pyatspi.Registry.registerEventListener(hear, *kinds)
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    GLib.io_add_watch(sys.stdin.fileno(), GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP,
+                      lambda *_: pyatspi.Registry.stop())
     GLib.timeout_add(300, lambda: print("ready", flush=True) and False)
     pyatspi.Registry.start()
-    return heard
 
 
 def main():
     command = sys.argv[1]
     if command == "listen":
-        out = listen(float(sys.argv[2]))
-    elif command == "tree":
+        return listen(float(sys.argv[2]))
+    if command == "tree":
         out = [dict(describe(n), depth=d) for n, d in walk(app())]
     elif command == "focused":
         out = [describe(n) for n, _ in walk(app()) if n.getState().contains(pyatspi.STATE_FOCUSED)]

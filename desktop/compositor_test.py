@@ -16,7 +16,6 @@ import re
 import signal
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -73,6 +72,11 @@ class OnWeston(unittest.TestCase):
         except TimeoutError:
             return read()
 
+    def one_focused(self):
+        focused = [n["name"] for n in self.desktop.atspi("focused")]
+        self.assertEqual(len(focused), 1, "not one control focused: %s" % focused)
+        return focused
+
     def assert_focus_on(self, name):
         focused = lambda: [n["name"] for n in self.desktop.atspi("focused")]  # noqa: E731
         try:
@@ -82,8 +86,11 @@ class OnWeston(unittest.TestCase):
 
     def test_1_it_runs_on_xwayland_with_its_app_id(self):
         self.assertIsNone(self.app.poll())
-        self.assertIn('"%s"' % APP_ID, self.xprop("_GTK_APPLICATION_ID"))
-        self.assertIn('"%s"' % APP_ID, self.xprop("_KDE_NET_WM_DESKTOP_FILE"))
+
+        def check():
+            self.assertIn('"%s"' % APP_ID, self.xprop("_GTK_APPLICATION_ID"))
+            self.assertIn('"%s"' % APP_ID, self.xprop("_KDE_NET_WM_DESKTOP_FILE"))
+        session.eventually(check)
 
     def test_2_typing_works_at_once_without_a_click(self):
         self.assert_focus_on("Maximum Current (mA)")
@@ -97,29 +104,29 @@ class OnWeston(unittest.TestCase):
                            [n["name"] for n in self.desktop.atspi("tree")], 10, "the figures of 100 and 1000")
 
     def test_3_the_frame_offers_neither_minimize_nor_maximize(self):
-        hints = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)", self.xprop("_MOTIF_WM_HINTS"))
-        self.assertIsNotNone(hints, "no _MOTIF_WM_HINTS: the window manager would offer every button")
-        functions, decorations = int(hints.group(2), 16), int(hints.group(3), 16)
-        self.assertFalse(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), hex(functions))
-        self.assertFalse(decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), hex(decorations))
-        normal = self.xprop("WM_NORMAL_HINTS")
-        self.assertEqual(re.search(r"minimum size: (\d+) by (\d+)", normal).groups(),
-                         re.search(r"maximum size: (\d+) by (\d+)", normal).groups())
+        def check():
+            hints = re.search(r"= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)", self.xprop("_MOTIF_WM_HINTS"))
+            self.assertIsNotNone(hints, "no _MOTIF_WM_HINTS: the window manager would offer every button")
+            functions, decorations = int(hints.group(2), 16), int(hints.group(3), 16)
+            self.assertFalse(functions & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE), hex(functions))
+            self.assertFalse(decorations & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), hex(decorations))
+            normal = self.xprop("WM_NORMAL_HINTS")
+            self.assertEqual(re.search(r"minimum size: (\d+) by (\d+)", normal).groups(),
+                             re.search(r"maximum size: (\d+) by (\d+)", normal).groups())
+        session.eventually(check)
 
     def test_4_a_maximize_request_is_survived_and_the_size_kept(self):
         before = self.geometry()
         # weston's window manager maximizes a fixed-size X window when asked to.
         self.desktop.run_on_app_display(["wmctrl", "-i", "-r", self.window, "-b", "add,maximized_vert,maximized_horz"])
-        time.sleep(1.0)
-        self.assertIsNone(self.app.poll(), "the program ended on a maximize request")
+        self.assertEqual(session.watch(self.app.poll, 1.0), [None], "the program ended on a maximize request")
         session.wait_until(lambda: self.geometry() == before, 10, "the size of before the maximize")
-        self.assertNotIn("MAXIMIZED", self.xprop("_NET_WM_STATE"))
+        session.eventually(lambda: self.assertNotIn("MAXIMIZED", self.xprop("_NET_WM_STATE")))
         self.assertEqual(self.box_text("Battery Capacity (mAh)", "1000"), "1000")
 
     def test_5_alt_e_and_alt_h_open_their_boxes(self):
         self.desktop.run(["xdotool", "mousemove", "1200", "1000"])  # off the window, as keyboard users leave it
-        before = [n["name"] for n in self.desktop.atspi("focused")]
-        self.assertEqual(len(before), 1)
+        before = session.eventually(self.one_focused)
         for keys, title in (("alt+e", "KVG3310/KVG3320 Equations"), ("alt+h", "Help")):
             self.desktop.keys(keys)
             session.wait_until(lambda: self.window_titled(title), 10, "the box " + title)
@@ -188,14 +195,16 @@ class OnWestonWithoutX(unittest.TestCase):
             return re.findall(r"-> xdg_(?:toplevel|surface)@\d+\.%s\(([^)]*)\)" % request, f.read())
 
     def test_1_it_names_its_app_id_and_keeps_its_size(self):
-        self.assertEqual(self.sent("set_app_id"), ['"%s"' % APP_ID])
-        self.assertEqual(set(self.sent("set_min_size")), {"759, 603"})
-        self.assertEqual(set(self.sent("set_max_size")), {"759, 603"})
+        def check():
+            self.assertEqual(self.sent("set_app_id"), ['"%s"' % APP_ID])
+            self.assertEqual(set(self.sent("set_min_size")), {"759, 603"})
+            self.assertEqual(set(self.sent("set_max_size")), {"759, 603"})
+        session.eventually(check)
 
     def test_2_qt_draws_no_title_bar_of_its_own(self):
         # Qt's title bar, with its minimize and maximize buttons, would make
         # the surface 765 by 636 around the window.
-        self.assertEqual(set(self.sent("set_window_geometry")), {"0, 0, 759, 603"})
+        session.eventually(lambda: self.assertEqual(set(self.sent("set_window_geometry")), {"0, 0, 759, 603"}))
 
     def test_3_typing_works_at_once_without_a_click(self):
         session.wait_until(lambda: [n["name"] for n in self.desktop.atspi("focused")] == ["Maximum Current (mA)"],
@@ -215,9 +224,8 @@ class OnGnome(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         session.require("gnome-shell", "Xwayland", "dbus-daemon", "xmessage")
-        cls.desktop = session.GnomeDesktop().__enter__()
+        cls.desktop = session.GnomeDesktop(applications={APP_ID + ".desktop": cls.desktop_entry()}).__enter__()
         try:
-            cls.install_desktop_file()
             cls.app = cls.desktop.start_calculator(ARGS.program, env={"XDG_CURRENT_DESKTOP": "GNOME"},
                                                    stderr=subprocess.DEVNULL)
             cls.calculator = session.wait_until(lambda: cls.listed(TITLE), 30, "the window in GNOME's list")
@@ -229,18 +237,14 @@ class OnGnome(unittest.TestCase):
     def tearDownClass(cls):
         cls.desktop.close()
 
-    @classmethod
-    def install_desktop_file(cls):
+    @staticmethod
+    def desktop_entry():
         """The desktop entry as installed, found by its name alone: no
         StartupWMClass, and the program named by its full path."""
         with open(ARGS.desktop_file) as f:
             entry = f.read()
         entry = re.sub(r"^StartupWMClass=.*\n", "", entry, flags=re.M)
-        entry = re.sub(r"^Exec=.*$", "Exec=" + ARGS.program, entry, flags=re.M)
-        folder = os.path.join(cls.desktop.env["XDG_DATA_HOME"], "applications")
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, APP_ID + ".desktop"), "w") as f:
-            f.write(entry)
+        return re.sub(r"^Exec=.*$", "Exec=" + ARGS.program, entry, flags=re.M)
 
     @classmethod
     def listed(cls, title):
@@ -251,11 +255,14 @@ class OnGnome(unittest.TestCase):
         return bool((self.listed(title) or {}).get("has-focus"))
 
     def test_1_gnome_lists_it_under_its_app_id(self):
-        window = self.listed(TITLE)
-        self.assertFalse(window["is-hidden"])
-        self.assertEqual(window["app-id"], APP_ID + ".desktop")
-        self.assertEqual(window["client-type"], 1, "not on X11: GNOME draws no frame for it")
-        self.assertEqual((window["width"], window["height"]), (759, 640))  # the client and mutter's title bar
+        def check():
+            window = self.listed(TITLE)
+            self.assertIsNotNone(window, "the window left GNOME's list")
+            self.assertFalse(window["is-hidden"])
+            self.assertEqual(window["app-id"], APP_ID + ".desktop")
+            self.assertEqual(window["client-type"], 1, "not on X11: GNOME draws no frame for it")
+            self.assertEqual((window["width"], window["height"]), (759, 640))  # the client and mutter's title bar
+        session.eventually(check)
 
     def test_2_a_covered_window_comes_back_by_alt_tab(self):
         cover = session.spawn(["xmessage", "-geometry", "1100x900+0+0", "covering window"], self.desktop.app_env,
@@ -264,7 +271,7 @@ class OnGnome(unittest.TestCase):
         session.wait_until(lambda: self.listed("xmessage"), 20, "the covering window")
         self.desktop.gnome("keys", "Escape")  # out of the overview the shell opens with
         session.wait_until(lambda: self.has_focus("xmessage"), 10, "the covering window focused")
-        self.assertTrue(self.listed(TITLE), "the calculator left GNOME's list once covered")
+        session.eventually(lambda: self.assertTrue(self.listed(TITLE), "the calculator left GNOME's list once covered"))
         self.desktop.gnome("keys", "alt+Tab")
         try:
             session.wait_until(lambda: self.has_focus(TITLE), 10, "the calculator focused")
@@ -272,10 +279,10 @@ class OnGnome(unittest.TestCase):
             self.fail("Alt+Tab did not bring the calculator back: %s" % self.desktop.windows())
 
     def test_3_alt_f4_ends_it_with_status_0(self):
-        self.assertTrue(self.has_focus(TITLE))
+        session.eventually(lambda: self.assertTrue(self.has_focus(TITLE)))
         self.desktop.gnome("keys", "alt+F4")
         self.assertEqual(self.app.wait(10), 0)
-        self.assertIsNone(self.listed(TITLE))
+        session.eventually(lambda: self.assertIsNone(self.listed(TITLE)))
 
 
 def main():

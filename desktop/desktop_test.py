@@ -11,7 +11,6 @@ import re
 import signal
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -120,33 +119,38 @@ class OnADesktop(unittest.TestCase):
         self.assertEqual(self.box_text("Battery Capacity (mAh)", "1000"), "1000")
 
     def test_2_before_any_sizing_nothing_claims_a_result(self):
-        tree = self.desktop.atspi("tree")
-        bar = by_name(tree, "Battery capacity bar")
-        self.assertEqual(bar["description"], "No battery sized yet")
-        self.assertEqual(bar["actions"], [])  # a meter, not a slider
-        self.assertFalse(bar["value"])
-        self.assertEqual(by_name(tree, "Prescaler selection chart")["description"], "No prescaler chosen yet")
+        def check():
+            tree = self.desktop.atspi("tree")
+            bar = by_name(tree, "Battery capacity bar")
+            self.assertEqual(bar["description"], "No battery sized yet")
+            self.assertEqual(bar["actions"], [])  # a meter, not a slider
+            self.assertFalse(bar["value"])
+            self.assertEqual(by_name(tree, "Prescaler selection chart")["description"], "No prescaler chosen yet")
+        session.eventually(check)
 
     def test_3_space_on_calculate_gives_the_figures_and_says_them_once(self):
         self.desktop.keys("Tab")
         self.assert_focus_on("Calculate")
-        heard = self.desktop.listen(4)
+        heard = self.desktop.listen()
         said = self.say_after("space", "Sense Resistor")
-        events = heard()
+        events = heard(until=lambda events: any(e.get("name") == FIGURES_100_1000 for e in events))
         self.assertTrue(FIGURES_100_1000.startswith("Sense Resistor (mOhm): 278.53, Pre-Scaler M: 128, "
                                                     "Charge LSB (uAh): 15.259, Actual Full Scale ACR (mAh): 999.99, "))
         self.assertTrue(FIGURES_100_1000.endswith(", Battery Capacity (mAh): 1000, Battery fills the whole register"))
         self.assertEqual([s for s in said if "Sense Resistor" in s], ["notification " + FIGURES_100_1000 + "."])
 
-        tree = self.desktop.atspi("tree")
-        for caption in ("Sense Resistor (mOhm): 278.53", "Pre-Scaler M: 128", "Charge LSB (uAh): 15.259",
-                        "Actual Full Scale ACR (mAh): 999.99", "Battery Capacity (mAh): 1000"):
-            self.assertIn("showing", by_name(tree, caption, "label")["states"])
-        self.assertEqual(by_name(tree, "Battery capacity bar")["description"], "Battery fills the whole register")
-        self.assertEqual(by_name(tree, "Prescaler selection chart")["description"],
-                         "Arrow at M=128, right of the 5.5 h boundary")
+        def check():
+            tree = self.desktop.atspi("tree")
+            for caption in ("Sense Resistor (mOhm): 278.53", "Pre-Scaler M: 128", "Charge LSB (uAh): 15.259",
+                            "Actual Full Scale ACR (mAh): 999.99", "Battery Capacity (mAh): 1000"):
+                self.assertIn("showing", by_name(tree, caption, "label")["states"])
+            self.assertEqual(by_name(tree, "Battery capacity bar")["description"], "Battery fills the whole register")
+            self.assertEqual(by_name(tree, "Prescaler selection chart")["description"],
+                             "Arrow at M=128, right of the 5.5 h boundary")
+        session.eventually(check)
 
         renames = [e for e in events if e["type"] == "object:property-change:accessible-name"]
+        self.assertIn(FIGURES_100_1000, [e["name"] for e in renames], "the click's renames went unheard")
         self.assertEqual([e for e in renames if not e.get("showing")], [], "hidden controls renamed")
         names = [e["name"] for e in renames]
         self.assertEqual(len(names), len(set(names)), "a caption renamed twice in one click: %s" % names)
@@ -164,8 +168,8 @@ class OnADesktop(unittest.TestCase):
         self.assertIn(WARNING_0_0, said)
         self.assertTrue(any(s.startswith("alert " + TITLE) for s in said), said)
         self.assertFalse([s for s in said if s.startswith("notification")], "nothing new to announce")
-        tree = self.desktop.atspi("tree")
-        self.assertTrue(any(n["name"] == "Warning" for n in tree), "the warning icon has no name")
+        session.eventually(lambda: self.assertTrue(any(n["name"] == "Warning" for n in self.desktop.atspi("tree")),
+                                                   "the warning icon has no name"))
 
         said = self.say_after("Return", "Calculate push button")
         self.wait_for_box(TITLE, 1)
@@ -198,11 +202,14 @@ class OnADesktop(unittest.TestCase):
         said = self.say_after("space", "Sense Resistor", timeout=90)
         kept = self.box_text("Battery Capacity (mAh)", pasted[:32767])
         self.assertEqual(kept, pasted[:32767])
-        tree = self.desktop.atspi("tree")
-        # The caption shows the box's text, and the figures are those of that text.
-        by_name(tree, "Battery Capacity (mAh): " + kept, "label")
-        by_name(tree, "Sense Resistor (mOhm): 278.52", "label")  # as kvgsize sizes 100 mA and the kept text
-        by_name(tree, "Actual Full Scale ACR (mAh): 1000.03", "label")
+
+        def check():
+            tree = self.desktop.atspi("tree")
+            # The caption shows the box's text, and the figures are those of that text.
+            by_name(tree, "Battery Capacity (mAh): " + kept, "label")
+            by_name(tree, "Sense Resistor (mOhm): 278.52", "label")  # as kvgsize sizes 100 mA and the kept text
+            by_name(tree, "Actual Full Scale ACR (mAh): 1000.03", "label")
+        session.eventually(check)
         announced = [s for s in said if "Sense Resistor" in s]
         self.assertEqual(len(announced), 1)
         self.assertLess(len(announced[0]), 400, "the cut caption is said as far as it is shown")
@@ -216,23 +223,27 @@ class OnADesktop(unittest.TestCase):
         before = geometry()
         self.desktop.run(["wmctrl", "-i", "-r", self.window, "-b", "add,maximized_vert,maximized_horz"])
         self.desktop.run(["xdotool", "windowsize", self.window, "1200", "1000"])
-        time.sleep(0.5)
-        self.assertEqual(geometry(), before)
-        state = self.xprop("_NET_WM_STATE")
-        self.assertNotIn("MAXIMIZED", state)
-        allowed = self.xprop("_NET_WM_ALLOWED_ACTIONS")
-        for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
-            self.assertNotIn(action, allowed)
-        hints = self.xprop("WM_NORMAL_HINTS")
-        minimum = re.search(r"minimum size: (\d+) by (\d+)", hints).groups()
-        self.assertEqual(minimum, re.search(r"maximum size: (\d+) by (\d+)", hints).groups())
+        # Whenever the window manager acts on them, nothing changes.
+        seen = session.watch(lambda: (geometry(), "MAXIMIZED" in self.xprop("_NET_WM_STATE")), 2)
+        self.assertEqual(seen, [(before, False)])
+
+        def check():
+            allowed = self.xprop("_NET_WM_ALLOWED_ACTIONS")
+            for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
+                self.assertNotIn(action, allowed)
+            hints = self.xprop("WM_NORMAL_HINTS")
+            minimum = re.search(r"minimum size: (\d+) by (\d+)", hints).groups()
+            self.assertEqual(minimum, re.search(r"maximum size: (\d+) by (\d+)", hints).groups())
+        session.eventually(check)
 
     def test_8_a_covered_window_comes_back_by_alt_tab(self):
         # Both window managers leave a window that skips the task bar out of
         # Alt+Tab, so with no desktop named the calculator does not ask to.
-        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", self.xprop("_NET_WM_STATE"))
-        icons = re.findall(r"Icon \((\d+) x (\d+)\)", self.xprop("_NET_WM_ICON"))
-        self.assertEqual(sorted({int(w) for w, h in icons if w == h}), [16, 32, 64])
+        def check():
+            self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", self.xprop("_NET_WM_STATE"))
+            icons = re.findall(r"Icon \((\d+) x (\d+)\)", self.xprop("_NET_WM_ICON"))
+            self.assertEqual(sorted({int(w) for w, h in icons if w == h}), [16, 32, 64])
+        session.eventually(check)
         cover = session.spawn(["xmessage", "-geometry", "1100x900+0+0", "covering window"], self.desktop.env,
                               stderr=subprocess.DEVNULL)
         self.desktop.procs.append(cover)

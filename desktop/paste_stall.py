@@ -75,6 +75,13 @@ def memory_kb(pid):
     return int(fields["VmHWM"].split()[0]), int(fields["VmRSS"].split()[0])
 
 
+def focused(desktop):
+    try:
+        return [n["name"] for n in desktop.atspi("focused")]
+    except Exception:  # not on the accessibility bus yet
+        return None
+
+
 def measure(program, megabytes, screen_reader):
     with session.Desktop("openbox") as d:
         if screen_reader:
@@ -84,7 +91,7 @@ def measure(program, megabytes, screen_reader):
                                                check=False).stdout.split(), 20, "the window")[0]
         # The same start for a build that does not take the focus by itself.
         d.run(["xdotool", "windowactivate", "--sync", wid], check=False)
-        time.sleep(1)
+        session.wait_until(lambda: focused(d) == ["Maximum Current (mA)"], 15, "the focus in Maximum Current")
         d.type("100")
         d.keys("Tab")
         d.copy("1000." + "0123456789" * (megabytes * (1 << 20) // 10))

@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -80,6 +81,47 @@ def wait_until(predicate, timeout, what):
             return value
         if time.monotonic() > deadline:
             raise TimeoutError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def eventually(check, timeout=15):
+    """Runs check, which reads another program's state and asserts on it,
+    until it passes; after `timeout` seconds its last failure stands."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            return check()
+        except (AssertionError, subprocess.CalledProcessError):
+            if time.monotonic() > deadline:
+                raise
+        time.sleep(0.1)
+
+
+def settled(read, until=None, quiet=1.0, timeout=20):
+    """What read() gives once until(it) holds (if given) and it has not
+    changed for `quiet` seconds; or what it gives when `timeout` has passed."""
+    deadline = time.monotonic() + timeout
+    last, last_change = read(), time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.1)
+        value = read()
+        if value != last:
+            last, last_change = value, time.monotonic()
+        elif time.monotonic() - last_change > quiet and (until is None or until(value)):
+            break
+    return last
+
+
+def watch(read, seconds):
+    """Every distinct value read over `seconds`: for a state that must not change."""
+    seen = []
+    deadline = time.monotonic() + seconds
+    while True:
+        value = read()
+        if value not in seen:
+            seen.append(value)
+        if time.monotonic() > deadline:
+            return seen
         time.sleep(0.05)
 
 
@@ -197,15 +239,33 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "40", text])
 
-    def listen(self, seconds):
-        """Starts recording the program's accessibility events for `seconds`;
-        returns a function that waits for the end and gives them."""
+    def listen(self, seconds=120):
+        """Starts recording the program's accessibility events (for `seconds`
+        at most); returns heard(until, quiet, timeout), which gives them once
+        until(events) holds and no event has come for `quiet` seconds."""
         proc = subprocess.Popen([PYTHON, os.path.join(HERE, "atspi_probe.py"), "listen", str(seconds)],
-                                env=self.env, stdout=subprocess.PIPE, text=True)
+                                env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         if proc.stdout.readline().strip() != "ready":
             proc.kill()
             raise RuntimeError("the event probe did not start")
-        return lambda: json.loads(proc.communicate(timeout=seconds + 30)[0])
+        events = []
+
+        def read():
+            for line in proc.stdout:
+                events.append(json.loads(line))
+
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+
+        def heard(until=None, quiet=1.0, timeout=20):
+            settled(lambda: len(events), until and (lambda _: until(list(events))), quiet, timeout)
+            proc.stdin.close()
+            proc.wait(timeout=10)
+            reader.join(timeout=10)
+            proc.stdout.close()
+            return list(events)
+
+        return heard
 
     def copy(self, text):
         """Puts text on the clipboard, as a user's copy in another program does."""
@@ -253,9 +313,10 @@ class GnomeDesktop(Desktop):
     """GNOME Shell alone, headless, as a Wayland display server with a virtual
     monitor and Xwayland, on a private session bus. No X server of our own."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, applications=None):
         super().__init__("gnome-shell", width, height)
         self.log = os.path.join(self.tmp.name, "gnome-shell.log")
+        self.applications = applications or {}  # desktop entries by file name, there before the shell
 
     def _start(self):
         env = _clean_environment(self.tmp.name)
@@ -271,6 +332,13 @@ class GnomeDesktop(Desktop):
             env[variable] = bus.stdout.readline().strip()
             bus.stdout.close()
         self.env = env
+        # The shell sees an entry written after its start only seconds later,
+        # and lists the window as "window:N" until then.
+        folder = os.path.join(env["XDG_DATA_HOME"], "applications")
+        os.makedirs(folder, exist_ok=True)
+        for name, entry in self.applications.items():
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(entry)
         with open(self.log, "w") as log:
             shell = spawn(["gnome-shell", "--headless", "--wayland", "--virtual-monitor",
                            "%dx%d" % self.size], env, stdout=log, stderr=subprocess.STDOUT)
@@ -336,16 +404,8 @@ class ScreenReader:
     def spoken_since(self, mark, until=None, settle=1.0, timeout=20):
         """Every utterance after mark: once `until` holds for them (if given),
         and the log has then been quiet for `settle` seconds."""
-        deadline = time.monotonic() + timeout
-        last, last_change = None, time.monotonic()
-        while time.monotonic() < deadline:
-            text = self._text()[mark:]
-            if text != last:
-                last, last_change = text, time.monotonic()
-            elif time.monotonic() - last_change > settle and (until is None or until(utterances(text))):
-                break
-            time.sleep(0.1)
-        return utterances(last or "")
+        text = settled(lambda: self._text()[mark:], until and (lambda text: until(utterances(text))), settle, timeout)
+        return utterances(text)
 
 
 _UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?(?:\{|$)", re.DOTALL | re.MULTILINE)
