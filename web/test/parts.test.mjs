@@ -491,11 +491,15 @@ describe(`the Parts panel in ${browserName}`, () => {
 
     // Typed into the stock box, a value that hides a character joins it.
     await typeInto(page, 'PartsStockTxt', '250,300\u2060');
-    await page.waitForFunction(() => document.querySelectorAll('#PartsPanel .parts-notes li').length >= 2);
     const both = warningsOf(['--tolerance', '1\u200b5', '--stock', '250,300\u2060', '100', '1000']);
     assert.equal(both.length, 2);
+    // The library leaves the value out, with notes of its own after the warnings.
+    const left = kvgsizeParts(['--tolerance', '1\u200b5', '--stock', '250,300\u2060', '100', '1000']).json.Notes;
+    assert.ok(left.some((note) => note.includes('"300\\u2060" is no resistance')), left.join('\n'));
+    await page.waitForFunction((count) => document.querySelectorAll('#PartsPanel .parts-notes li').length >= count,
+      {}, both.length + left.length);
     // In the order kvgsize says them, the order the sizing reads its inputs.
-    assert.deepEqual(await notes(), both);
+    assert.deepEqual(await notes(), [...both, ...left]);
     assert.ok(both[0].startsWith('A stock value of 300\\u2060 mOhm holds'), both[0]);
     assertNoPageErrors(page);
     await page.close();
