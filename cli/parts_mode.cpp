@@ -1,67 +1,17 @@
 #include "cli/parts_mode.h"
 
-#include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
 #include <algorithm>
 #include <ostream>
 #include <vector>
 
 #include "cli/answer.h"
 #include "form/parts_table.h"
+#include "form/report_fields.h"
 
 namespace kvg::cli {
 namespace {
 
 namespace table = form::parts;
-
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QJsonValue OrNull(const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue::Null; }
-
-QJsonObject JsonOf(const PartCandidate& c) {
-  QJsonArray breaks;
-  if (c.BreaksCurrent) breaks.append(QStringLiteral("current"));
-  if (c.BreaksRegister) breaks.append(QStringLiteral("register"));
-  return {
-      {QStringLiteral("Series"), Utf8(c.Series)},
-      {QStringLiteral("Side"), Utf8(SideName(c.Side))},
-      {QStringLiteral("Resistor"), c.Resistor},
-      {QStringLiteral("PreScaler"), c.PreScaler},
-      {QStringLiteral("MaxCurrent"), c.MaxCurrent},
-      {QStringLiteral("ChargeLsb"), c.ChargeLsb},
-      {QStringLiteral("FullScaleAcr"), c.FullScaleAcr},
-      {QStringLiteral("CapacityShare"), OrNull(c.CapacityShare)},
-      {QStringLiteral("Deviation"), c.Deviation},
-      {QStringLiteral("Power"), c.Power},
-      {QStringLiteral("PeakPower"), c.PeakPower},
-      {QStringLiteral("SenseVoltage"), c.SenseVoltage},
-      {QStringLiteral("Rating"), OrNull(c.Rating)},
-      {QStringLiteral("Fits"), c.Fits()},
-      {QStringLiteral("Breaks"), breaks},
-  };
-}
-
-void WriteJson(const PartsSizing& parts, std::ostream& out) {
-  QJsonArray candidates;
-  for (const PartCandidate& c : parts.Candidates) candidates.append(JsonOf(c));
-  const AccuracyBudget& a = parts.Accuracy;
-  const QJsonObject accuracy = {
-      {QStringLiteral("Tolerance"), a.Tolerance}, {QStringLiteral("Tcr"), a.Tcr},
-      {QStringLiteral("Drift"), a.Drift},         {QStringLiteral("WorstCase"), a.WorstCase},
-      {QStringLiteral("Rss"), a.Rss},             {QStringLiteral("ChargeError"), a.ChargeError},
-  };
-  const QJsonObject object = {
-      {QStringLiteral("IdealResistor"), parts.IdealResistor},
-      {QStringLiteral("Candidates"), candidates},
-      {QStringLiteral("Accuracy"), accuracy},
-  };
-  const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
-  out.write(json.constData(), json.size()).put('\n');
-}
 
 // Figures stand right-aligned under their heading, words left-aligned.
 bool RightAligned(std::string_view key) { return key != "Series" && key != "Side" && key != "Fits" && key != "Breaks"; }
@@ -199,7 +149,9 @@ int AnswerParts(const PartsSettings& settings, std::string_view current, std::st
     return refusal.code;
   }
   if (format == Format::Json) {
-    WriteJson(std::get<PartsSizing>(outcome), out);
+    std::string written;
+    form::report::AppendPartsJson(written, std::get<PartsSizing>(outcome));
+    out << written << '\n';
   } else {
     const table::PartsTable parts = table::TabulateParts(outcome);
     if (format == Format::Text) WriteTable(parts, out);
