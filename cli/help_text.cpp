@@ -229,14 +229,13 @@ std::string PartsKeys() {
          std::string(report::kAccuracyKey) + ", with " + Listed(Keys(report::AccuracyFields()), " and ") + ".";
 }
 
-// "  ideal:     " and the text in lines of at most 76 characters, each
-// after the first indented as far as the text starts.
-std::string Paragraph(std::string_view label, std::string_view text) {
+// Appends "  ideal:     " and the text in lines of at most 76 characters,
+// each after the first indented as far as the text starts.
+void AppendParagraph(std::string& out, std::string_view label, std::string_view text) {
   constexpr std::size_t kWidth = 76;
   constexpr std::size_t kIndent = 13;
-  std::string out = "  " + std::string(label);
-  out.resize(kIndent, ' ');
-  std::size_t lineStart = 0;
+  std::size_t lineStart = out.size();
+  out.append("  ").append(label).append(kIndent - 2 - label.size(), ' ');
   bool lineEmpty = true;
   for (std::size_t at = 0; at <= text.size();) {
     const std::size_t blank = std::min(text.find(' ', at), text.size());
@@ -252,16 +251,20 @@ std::string Paragraph(std::string_view label, std::string_view text) {
     lineEmpty = false;
     at = blank + 1;
   }
-  return out + "\n";
+  out += '\n';
 }
 
 std::string Composed() {
-  return std::string(kBefore) + Paragraph("ideal:", Listed(Captions(report::IdealFields()), ", ") + ".") +
-         Paragraph("adjusted:", Listed(Captions(report::AdjustedFields()), ", ") + ".") +
-         Paragraph("parts:", PartsCaptions()) + std::string(kBetween) +
-         Paragraph("ideal:", Listed(Keys(report::IdealFields()), ", ") + ".") +
-         Paragraph("adjusted:", Listed(Keys(report::AdjustedFields()), ", ") + ".") +
-         Paragraph("parts:", PartsKeys()) + std::string(kAfter);
+  std::string text(kBefore);
+  AppendParagraph(text, "ideal:", Listed(Captions(report::IdealFields()), ", ") + ".");
+  AppendParagraph(text, "adjusted:", Listed(Captions(report::AdjustedFields()), ", ") + ".");
+  AppendParagraph(text, "parts:", PartsCaptions());
+  text += kBetween;
+  AppendParagraph(text, "ideal:", Listed(Keys(report::IdealFields()), ", ") + ".");
+  AppendParagraph(text, "adjusted:", Listed(Keys(report::AdjustedFields()), ", ") + ".");
+  AppendParagraph(text, "parts:", PartsKeys());
+  text += kAfter;
+  return text;
 }
 
 }  // namespace
