@@ -23,8 +23,6 @@
 namespace kvg::cli::test {
 namespace {
 
-void ExpectRuns(const CommandCase& c) { ExpectRan(c, RunInProcess(c.arguments, c.input), "in-process"); }
-
 const std::string kIdeal100By1000 =
     "Resistor From Current (mOhm): 500\n"
     "Sense Resistor (mOhm): 278.53\n"
@@ -349,6 +347,13 @@ TEST(KvgsizeBatch, LongBatchesKeepTheirOrderAcrossBlocks) {
   EXPECT_TRUE(batch.out == expectedOut) << "the outputs differ; sizes " << batch.out.size() << " and "
                                         << expectedOut.size();
   EXPECT_EQ(batch.err, expectedErr);
+  if (UnderWine()) {
+    const Ran exe = RunBinary({"--batch", "--json", "ideal"}, input);
+    EXPECT_EQ(exe.exitCode, 1);
+    EXPECT_TRUE(exe.out == expectedOut) << "kvgsize.exe's output differs; sizes " << exe.out.size() << " and "
+                                        << expectedOut.size();
+    EXPECT_EQ(exe.err, expectedErr);
+  }
 }
 
 TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
@@ -593,9 +598,7 @@ TEST(KvgsizeHelp, ExamplesPrintWhatTheManualShows) {
     for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) shown += lines[j].substr(2) + "\n";
     const auto arguments = Split(lines[i].substr(prompt.size()), ' ');
     SCOPED_TRACE(lines[i]);
-    const Ran ran = RunInProcess(arguments);
-    EXPECT_EQ(ran.exitCode, 0);
-    EXPECT_EQ(ran.out, shown);
+    ExpectRuns({arguments, "", 0, shown, ""});
     ++examples;
   }
   EXPECT_GE(examples, 2);
