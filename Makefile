@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run web screenshot clean
+.PHONY: all deps configure build test run web screenshot windows clean
 
 all: build
 
@@ -31,6 +31,12 @@ web: configure
 # Rewrites docs/screenshot.png from the window as it opens, drawn offscreen.
 screenshot: configure
 	cmake --build $(BUILD) -j $(JOBS) --target screenshot
+
+# kvgsize for 64-bit Windows, linked statically: build-windows/kvgsize-VERSION-windows-x86_64.zip.
+windows:
+	@tools/install-deps.sh tools/windows-packages.txt
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -24,7 +24,7 @@ int Answer(const Reply& reply, RecordWriter& writer, std::ostream& out, std::ost
   if (const auto* ideal = std::get_if<IdealReport>(&reply)) {
     writer.Write(*ideal, out);
     // The window too shows every figure before it warns that the bar cannot be drawn.
-    if (!ideal->CapacityShare) {
+    if (!ideal->figures.capacityShare) {
       Say(err, where, ideal->ShareTrouble);
       return kFailure;
     }

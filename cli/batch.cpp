@@ -1,8 +1,5 @@
 #include "cli/batch.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QString>
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -18,6 +15,7 @@
 #include "cli/exit_code.h"
 #include "cli/report.h"
 #include "cli/worker_pool.h"
+#include "form/json_text.h"
 
 namespace kvg::cli {
 namespace {
@@ -77,11 +75,10 @@ void EchoHeader(std::string_view line, bool json, std::vector<std::string>& fiel
     out << line << '\n';
     return;
   }
-  QJsonArray names;
   if (!SplitFields(line, SeparatorOf(line), fields).empty()) fields.assign(1, std::string(line));
-  for (const std::string& name : fields) names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  const QByteArray written = QJsonDocument(names).toJson(QJsonDocument::Compact);
-  out.write(written.constData(), written.size()).put('\n');
+  std::string written;
+  form::AppendJsonStrings(written, fields, form::JsonDialect::Kvgsize);
+  out << written << '\n';
 }
 
 // "line N: ", written into `text` at no cost of its own: most lines never need it.

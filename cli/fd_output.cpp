@@ -1,25 +1,12 @@
 #include "cli/fd_output.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
+#include "cli/system_calls.h"
 
 namespace kvg::cli {
 
 FdOutput::FdOutput(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
 
-void FdOutput::WriteAll(const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd_, bytes, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category());
-    }
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-}
+void FdOutput::WriteAll(const char* bytes, std::size_t count) { sys::Write(fd_, bytes, count); }
 
 void FdOutput::Drain() {
   const char* from = pbase();

@@ -1,7 +1,8 @@
-// Standard output as kvgsize writes it: buffered, every write(2) checked.
-// A failed write throws std::system_error with its errno; a std::ostream
-// over this buffer whose exceptions() include badbit passes that on as it is,
-// so "No space left on device" reaches the message, and the caller stops.
+// Standard output as kvgsize writes it: buffered, every write checked.
+// A failed write throws std::system_error with its errno (cli/system_calls.h);
+// a std::ostream over this buffer whose exceptions() include badbit passes
+// that on as it is, so "No space left on device" reaches the message, and
+// the caller stops.
 #pragma once
 
 #include <array>

@@ -1,8 +1,20 @@
 #include "cli/help_text.h"
 
-namespace kvg::cli {
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
 
-const std::string_view kHelpText = R"(Usage: kvgsize [--json] ideal CURRENT CAPACITY
+#include "form/parts_table.h"
+#include "form/report_fields.h"
+
+namespace kvg::cli {
+namespace {
+
+namespace report = form::report;
+namespace table = form::parts;
+
+constexpr std::string_view kBefore = R"(Usage: kvgsize [--json] ideal CURRENT CAPACITY
        kvgsize [--json] adjusted RESISTOR M
        kvgsize [--json] parts [PARTS OPTIONS] CURRENT CAPACITY
        kvgsize --batch [--header] [--json] ideal|adjusted < FILE
@@ -113,39 +125,12 @@ Inputs:
 Output:
   One line per figure, "caption: value", numbers written in plain decimals
   ("229.78", "0.066"), in exponent form only from 1E+15 up.
-  ideal:     Resistor From Current (mOhm), Sense Resistor (mOhm), Resistor
-             Recomputed From Capacity (yes or no), Ideal Pre-Scaler M,
-             Pre-Scaler M, Marker Slot, Charge LSB (uAh), Actual Full Scale
-             ACR (mAh), Capacity Share of ACR (%).
-  adjusted:  Maximum Current (mA), Charge LSB (uAh), Actual Full Scale ACR
-             (mAh).
-  parts:     Ideal Sense Resistor (mOhm) and its Exact value, then a table
-             with a line per candidate: Series, Side, Part, Resistor (mOhm),
-             M, Max Current (mA), Charge LSB (uAh), Full Scale ACR (mAh),
-             Share (%), Deviation (%), Current Margin (%), Register Margin
-             (%), Power (mW), Peak Power (mW), Sense Voltage (mV), Rating
-             (W), Tolerance (%), Worst Case (%), Recommended, Fits (yes or
-             no), Breaks; then Tolerance (%), TCR (ppm/C), Drift (%), Worst
-             Case (%), RSS (%), Charge Error (mAh), and the Recommendation.
-             A batch row ends with the recommended part's series, resistor
-             and M ("-" for each when none fits).
-  With --json, one object whose keys are the record's field names:
-  ideal:     ResistorFromCurrent, SenseResistor, ResistorRecomputed (true or
-             false), IdealPreScaler, PreScalerText (the chosen M as text),
-             PreScaler, MarkerSlot, ChargeLsb, FullScaleAcr, CapacityShare.
-  adjusted:  MaxCurrent, ChargeLsb, FullScaleAcr.
-  parts:     IdealResistor, IdealExact; Candidates, an array of objects
-             with Series ("E24" ... "E192" or "stock"), Side ("below" or
-             "above"), Part (null for a series), Resistor, PreScaler,
-             MaxCurrent, ChargeLsb, FullScaleAcr, CapacityShare, Deviation,
-             CurrentMargin, RegisterMargin, Power, PeakPower, SenseVoltage,
-             Rating, the part's budget (Tolerance, Tcr, Drift, WorstCase,
-             Rss, ChargeError), Recommended, Fits and Breaks (an array of
-             "current", "peak", "register" and "power"); Accuracy, with
-             Tolerance, Tcr, Drift, WorstCase, Rss and ChargeError;
-             Recommendation (a sentence); Notes; Faults (Input, Text,
-             Message). A figure that cannot be given is null.
-  The keys come in alphabetical order. A JSON number has the same text as
+)";
+
+constexpr std::string_view kBetween = R"(  With --json, one object whose keys are the record's field names:
+)";
+
+constexpr std::string_view kAfter = R"(  The keys come in alphabetical order. A JSON number has the same text as
   the plain output; from 1E+15 up it may be written another way (5e+24 for
   5E+24) that still reads back as the same number.
   Messages quote inputs with control characters, characters that do not
@@ -211,5 +196,111 @@ Examples:
   $ printf '100\t1000\n' | kvgsize --batch --json ideal
   {"CapacityShare":100,"ChargeLsb":15.259,"FullScaleAcr":999.99,...}
 )";
+
+// "Sense Resistor (mOhm): " without its colon.
+std::string_view Named(std::string_view caption) {
+  return caption.ends_with(": ") ? caption.substr(0, caption.size() - 2) : caption;
+}
+
+std::string Noted(std::string_view name, std::string_view note) {
+  return note.empty() ? std::string(name) : std::string(name) + " (" + std::string(note) + ")";
+}
+
+// "a, b and c", or with ", " throughout: "a, b, c".
+std::string Listed(std::span<const std::string> items, std::string_view last) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? last : std::string_view(", ");
+    list += items[i];
+  }
+  return list;
+}
+
+template <typename Record>
+std::vector<std::string> Captions(std::span<const report::Field<Record>> fields) {
+  std::vector<std::string> items;
+  for (const auto& field : fields) {
+    if (!field.caption.empty()) items.push_back(Noted(Named(field.caption), field.textNote));
+  }
+  return items;
+}
+
+template <typename Record>
+std::vector<std::string> Keys(std::span<const report::Field<Record>> fields) {
+  std::vector<std::string> items;
+  for (const auto& field : fields) items.push_back(Noted(field.key, field.jsonNote));
+  return items;
+}
+
+std::string WithUnit(const table::Column& column) {
+  return column.unit.empty() ? std::string(column.caption) : Noted(column.caption, column.unit);
+}
+
+std::string PartsCaptions() {
+  std::vector<std::string> columns;
+  for (std::size_t i = 0; i < table::kColumns.size(); ++i) {
+    columns.push_back(Noted(WithUnit(table::kColumns[i]), report::CandidateFields()[i].textNote));
+  }
+  std::vector<std::string> budget;
+  for (const table::Column& column : table::kAccuracyColumns) budget.push_back(WithUnit(column));
+  return std::string(Named(table::kIdealResistorCaption)) + " and its " + std::string(Named(table::kIdealExactCaption)) +
+         " value, then a table with a line per candidate: " + Listed(columns, ", ") + "; then " +
+         Listed(budget, ", ") + ", and the " + std::string(Named(table::kRecommendationCaption)) +
+         ". A batch row ends with the recommended part's series, resistor and M (\"-\" for each when none fits).";
+}
+
+std::string PartsKeys() {
+  return std::string(report::kIdealResistorKey) + ", " + std::string(report::kIdealExactKey) + "; " +
+         std::string(report::kCandidatesKey) + ", an array of objects with " +
+         Listed(Keys(report::CandidateFields()), " and ") + "; " + std::string(report::kAccuracyKey) + ", with " +
+         Listed(Keys(report::AccuracyFields()), " and ") + "; " + std::string(report::kRecommendationKey) +
+         " (a sentence); " + std::string(report::kNotesKey) + "; " + std::string(report::kFaultsKey) +
+         " (Input, Text, Message). A figure that cannot be given is null.";
+}
+
+// Appends "  ideal:     " and the text in lines of at most 76 characters,
+// each after the first indented as far as the text starts.
+void AppendParagraph(std::string& out, std::string_view label, std::string_view text) {
+  constexpr std::size_t kWidth = 76;
+  constexpr std::size_t kIndent = 13;
+  std::size_t lineStart = out.size();
+  out.append("  ").append(label).append(kIndent - 2 - label.size(), ' ');
+  bool lineEmpty = true;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t blank = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, blank - at);
+    if (!lineEmpty && out.size() - lineStart + 1 + word.size() > kWidth) {
+      out += '\n';
+      lineStart = out.size();
+      out.append(kIndent, ' ');
+      lineEmpty = true;
+    }
+    if (!lineEmpty) out += ' ';
+    out += word;
+    lineEmpty = false;
+    at = blank + 1;
+  }
+  out += '\n';
+}
+
+std::string Composed() {
+  std::string text(kBefore);
+  AppendParagraph(text, "ideal:", Listed(Captions(report::IdealFields()), ", ") + ".");
+  AppendParagraph(text, "adjusted:", Listed(Captions(report::AdjustedFields()), ", ") + ".");
+  AppendParagraph(text, "parts:", PartsCaptions());
+  text += kBetween;
+  AppendParagraph(text, "ideal:", Listed(Keys(report::IdealFields()), ", ") + ".");
+  AppendParagraph(text, "adjusted:", Listed(Keys(report::AdjustedFields()), ", ") + ".");
+  AppendParagraph(text, "parts:", PartsKeys());
+  text += kAfter;
+  return text;
+}
+
+}  // namespace
+
+std::string_view HelpText() {
+  static const std::string text = Composed();
+  return text;
+}
 
 }  // namespace kvg::cli

@@ -1,10 +1,12 @@
-// What `kvgsize --help` prints: a manual page in plain text.
+// What `kvgsize --help` prints: a manual page in plain text. Its lists of
+// figures, captions and JSON keys are those of form/report_fields.h and
+// form/parts_table.h, so the manual names every figure kvgsize writes.
 #pragma once
 
 #include <string_view>
 
 namespace kvg::cli {
 
-extern const std::string_view kHelpText;
+std::string_view HelpText();
 
 }  // namespace kvg::cli

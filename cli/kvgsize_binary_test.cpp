@@ -84,6 +84,26 @@ class SparseFile {
   bool made_ = false;
 };
 
+// A file of `text`, removed with this.
+class TextFile {
+ public:
+  explicit TextFile(const std::string& text) {
+    const char* tmp = std::getenv("TMPDIR");
+    path_ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/kvgsize-batch-XXXXXX";
+    const int fd = mkstemp(path_.data());
+    if (fd < 0) return;
+    made_ = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+  }
+  ~TextFile() { unlink(path_.c_str()); }
+  const std::string& path() const { return path_; }
+  bool made() const { return made_; }
+
+ private:
+  std::string path_;
+  bool made_ = false;
+};
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kUnderAddressSanitizer = true;  // it reserves terabytes and needs a thread of its own at exit
 #else
@@ -103,6 +123,9 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
   const long long gigabyteLine = 600LL * 1024 * 1024;  // beyond the address space of its row
   const SparseFile longLineFile(gigabyteLine);
   ASSERT_TRUE(longLineFile.made());
+  // As Notepad and spreadsheets save it: a byte-order mark and CRLF line ends.
+  const TextFile windowsFile("\xEF\xBB\xBF" "Current,Capacity\r\n100,1000\r\n2000,100\r\n");
+  ASSERT_TRUE(windowsFile.made());
 
   const std::vector<std::string> single = {"ideal", "100", "1000"};
   const std::vector<std::string> batch = {"--batch", "ideal"};
@@ -156,6 +179,10 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
         "kvgsize: line 2: the line is longer than 1048576 bytes; it is not sized\n"}},
       {"byte-order mark", launch(batch, Feed::Text, "\xEF\xBB\xBF" "100,1000\r\n", Sink::Capture),
        {batch, "", 0, Row100By1000(), ""}},
+      {"file saved on Windows",
+       launch({"--batch", "--header", "ideal"}, Feed::File, "", Sink::Capture,
+              [&windowsFile](Launch& l) { l.path = windowsFile.path(); }),
+       {{"--batch", "--header", "ideal"}, "", 0, "Current,Capacity\n" + Row100By1000() + Row2000By100(), ""}},
       {"quotes", launch(batch, Feed::Text, "\"100\",\"1000\"\n2000,\"100\"\n", Sink::Capture),
        {batch, "", 0, Row100By1000() + Row2000By100(), ""}},
       {"control bytes", launch({"adjusted", "500", "128\r\x1b[2J"}, Feed::Text, "", Sink::Capture),
@@ -171,6 +198,7 @@ TEST(KvgsizeBinary, ReportsEveryFaultAndLosesNoAnswer) {
   };
   for (const FaultCase& c : cases) {
     if (kUnderAddressSanitizer && (c.launch.noThreads || c.launch.addressSpaceKb > 0)) continue;
+    if (UnderWine() && !RunsOnWindows(c.launch)) continue;
     if (c.launch.noThreads && !CanRunWithoutThreads()) {
       std::cout << "not run: " << c.fault << ", the program is not open to uid 65534\n";
       continue;

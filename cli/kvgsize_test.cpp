@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include <QByteArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <clocale>
 #include <cmath>
 #include <locale>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <streambuf>
 #include <system_error>
@@ -26,8 +24,6 @@
 
 namespace kvg::cli::test {
 namespace {
-
-void ExpectRuns(const CommandCase& c) { ExpectRan(c, RunInProcess(c.arguments, c.input), "in-process"); }
 
 // The golden outputs of kvgsize: the whole record of each mode, as text and
 // as JSON. A new figure adds its line here; every other test reads the
@@ -353,6 +349,75 @@ TEST(Kvgsize, RefusesBadUsageWithExit2AndNoFigures) {
   for (const auto& c : cases) ExpectRuns(c);
 }
 
+// The command line is read as it always was, and each mistake said in the same words.
+TEST(Kvgsize, ReadsItsCommandLineAsItAlwaysHas) {
+  const auto bad = [](std::vector<std::string> arguments, std::string message) {
+    return CommandCase{std::move(arguments), "", 2, "", "kvgsize: " + message + "\n" + kTryHelp};
+  };
+  const CommandCase cases[] = {
+      bad({"--json=1", "ideal", "1", "1"}, "Unexpected value after '--json'."),
+      bad({"-h=1"}, "Unexpected value after '-h'."),
+      bad({"-x=h"}, "Unexpected value after '-x'."),  // said over the unknown "x" and "="
+      bad({"-hx"}, "Unknown option 'x'."),
+      bad({"--=x"}, "Unknown option ''."),
+      bad({"--series"}, "Missing value after '--series'."),
+      bad({"--foo", "--series"}, "Missing value after '--series'."),
+      bad({"parts", "100", "1000", "--series"}, "Missing value after '--series'."),
+      bad({"--batch=1", "--json=3", "ideal"}, "Unexpected value after '--json'."),  // the last one said
+      bad({"-"}, "unknown mode \"-\"; give ideal, adjusted or parts"),
+      bad({"parts", "--series", "--json", "100", "1000"}, "--series is \"--json\"; give E24, E48, E96 or E192"),
+      bad({"ideal", "1", "1", "--", "--json"}, "too many arguments: ideal takes only CURRENT and CAPACITY"),
+      bad({"--csv", "--", "-100", "1000"},
+          "Unknown option 'csv'.\nkvgsize: a negative input needs \"--\" before it, as in: kvgsize ideal -- -100 1000"),
+      {{"--v"}, "", 0, "kvgsize 1.0.0.0\n", ""},
+      {{"-vh"}, "", 0, RunInProcess({"--help"}).out, ""},  // help comes first
+      {{"parts", "--series=E96", "--series", "E24", "--json", "100", "1000"},
+       "",
+       0,
+       RunInProcess({"parts", "--series", "E24", "--json", "100", "1000"}).out,
+       ""},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
+// Bytes that the other tests read back as values: figures beyond 1E+15 and
+// header names with marks and control bytes.
+TEST(KvgsizeJson, SpellsLargeFiguresAndHeaderNamesAsItAlwaysHas) {
+  const CommandCase cases[] = {
+      {{"--json", "ideal", "--", "1e-20", "1e-20"},
+       "",
+       0,
+       R"({"CapacityShare":100,"ChargeLsb":0,"FullScaleAcr":0,"IdealPreScaler":22.98,"MarkerSlot":5,"PreScaler":32,)"
+       R"("PreScalerText":"32","ResistorFromCurrent":5e+24,"ResistorRecomputed":false,"SenseResistor":5e+24})"
+       "\n",
+       ""},
+      {{"--json", "adjusted", "1e-12", "128"},
+       "",
+       0,
+       "{\"ChargeLsb\":4250000000000000,\"FullScaleAcr\":2.78528e+17,\"MaxCurrent\":5e+16}\n",
+       ""},
+      // Whole figures beyond 2^53: their shortest digits, then zeros, not their exact values.
+      {{"--batch", "--json", "ideal"},
+       "1e-15,59110.5\n1e-11,35040.75\n",
+       0,
+       R"({"CapacityShare":99.96,"ChargeLsb":902.335,"FullScaleAcr":59135.46,"IdealPreScaler":1358237591911764600000,)"
+       R"("MarkerSlot":8,"PreScaler":128,"PreScalerText":"128","ResistorFromCurrent":5e+19,"ResistorRecomputed":true,)"
+       R"("SenseResistor":4.71})"
+       "\n"
+       R"({"CapacityShare":100,"ChargeLsb":534.591,"FullScaleAcr":35034.97,"IdealPreScaler":80516429227941170,)"
+       R"("MarkerSlot":8,"PreScaler":128,"PreScalerText":"128","ResistorFromCurrent":5000000000000000,)"
+       R"("ResistorRecomputed":true,"SenseResistor":7.95})"
+       "\n",
+       ""},
+      {{"--batch", "--header", "--json", "adjusted"},
+       "\xef\xbb\xbf\xef\xbb\xbf" "a,\xef\xbb\xbf" "b\x7f\x08\x0c\x01,\xff\r\n",
+       0,
+       "[\"a\",\"b\x7f\\b\\f\\u0001\",\"\xef\xbf\xbd\"]\n",
+       ""},
+  };
+  for (const auto& c : cases) ExpectRuns(c);
+}
+
 // A batch is sized in blocks by several threads: across block and thread
 // edges every line must still answer in its place, under its own number.
 TEST(KvgsizeBatch, LongBatchesKeepTheirOrderAcrossBlocks) {
@@ -384,6 +449,13 @@ TEST(KvgsizeBatch, LongBatchesKeepTheirOrderAcrossBlocks) {
   EXPECT_TRUE(batch.out == expectedOut) << "the outputs differ; sizes " << batch.out.size() << " and "
                                         << expectedOut.size();
   EXPECT_EQ(batch.err, expectedErr);
+  if (UnderWine()) {
+    const Ran exe = RunBinary({"--batch", "--json", "ideal"}, input);
+    EXPECT_EQ(exe.exitCode, 1);
+    EXPECT_TRUE(exe.out == expectedOut) << "kvgsize.exe's output differs; sizes " << exe.out.size() << " and "
+                                        << expectedOut.size();
+    EXPECT_EQ(exe.err, expectedErr);
+  }
 }
 
 TEST(KvgsizeBatch, AnswersEveryLineInOrderAndReportsFailedOnesByNumber) {
@@ -593,14 +665,14 @@ void ExpectJsonMatchesRows(const std::string& mode, const std::string& input) {
   for (std::size_t line = 0; line < rowLines.size(); ++line) {
     SCOPED_TRACE(jsonLines[line]);
     const auto columns = Split(rowLines[line], '\t');
-    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(jsonLines[line])).object();
+    const nlohmann::json object = nlohmann::json::parse(jsonLines[line]);
     std::size_t compared = 0;
     for (std::sregex_iterator it(jsonLines[line].begin(), jsonLines[line].end(), number), end; it != end; ++it) {
       const std::string key = (*it)[1];
       const std::string token = (*it)[2];
       ASSERT_EQ(columnOfKey.count(key), 1u) << key;
       const std::string& shown = columns.at(columnOfKey.at(key));
-      const double value = object.value(QString::fromStdString(key)).toDouble();
+      const double value = object.at(key).get<double>();
       EXPECT_EQ(value, ReadNumber(shown)) << key;
       if (token != shown) {
         EXPECT_GE(std::abs(value), 1e15) << key << ": " << token << " against " << shown;
@@ -651,12 +723,114 @@ TEST(KvgsizeHelp, ExamplesPrintWhatTheManualShows) {
     for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty(); ++j) shown += lines[j].substr(2) + "\n";
     const auto arguments = Split(lines[i].substr(prompt.size()), ' ');
     SCOPED_TRACE(lines[i]);
-    const Ran ran = RunInProcess(arguments);
-    EXPECT_EQ(ran.exitCode, 0);
-    EXPECT_EQ(ran.out, shown);
+    ExpectRuns({arguments, "", 0, shown, ""});
     ++examples;
   }
   EXPECT_GE(examples, 2);
+}
+
+// The paragraph of the manual labelled `label` ("  ideal:     ...") after the
+// line `after`, its lines joined by blanks.
+std::string ManualParagraph(const std::string& help, const std::string& after, const std::string& label) {
+  const std::size_t section = help.find(after);
+  if (section == std::string::npos) return "";
+  const std::size_t start = help.find("\n  " + label + " ", section);
+  if (start == std::string::npos) return "";
+  std::string joined;
+  for (const std::string& line : Split(help.substr(start + 1), '\n')) {
+    const bool first = joined.empty();
+    if (!first && line.rfind("             ", 0) != 0) break;  // not indented: the next paragraph
+    const std::size_t text = line.find_first_not_of(' ', first ? 2 + label.size() : 0);
+    joined += (first ? "" : " ") + line.substr(text);
+  }
+  return joined;
+}
+
+// "A (x, y), B and C." without the notes in parentheses, as {"A", "B", "C"}.
+std::vector<std::string> ListedNames(std::string list) {
+  list = std::regex_replace(list, std::regex(R"( \([^)]*\))"), "");
+  if (!list.empty() && list.back() == '.') list.pop_back();
+  list = std::regex_replace(list, std::regex(" and "), ", ");
+  std::vector<std::string> names;
+  for (std::size_t at = 0; at <= list.size();) {
+    const std::size_t comma = std::min(list.find(", ", at), list.size());
+    names.push_back(list.substr(at, comma - at));
+    at = comma + 2;
+  }
+  return names;
+}
+
+// The keys of a JSON object in the order written.
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  return keys;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+// The manual lists every key and caption the records are written with, and
+// the JSON object writes exactly those keys, in key order.
+TEST(KvgsizeHelp, ListsEveryKeyAndCaptionTheRecordsAreWrittenWith) {
+  const std::string help = RunInProcess({"--help"}).out;
+  const std::string keysLine = "With --json, one object whose keys are the record's field names:";
+  const auto json = [](const std::vector<std::string>& arguments) {
+    return nlohmann::ordered_json::parse(RunInProcess(arguments).out);
+  };
+  for (const std::string mode : {"ideal", "adjusted"}) {
+    SCOPED_TRACE(mode);
+    const std::vector<std::string> inputs = mode == "ideal" ? std::vector<std::string>{"100", "1000"}
+                                                              : std::vector<std::string>{"500", "128"};
+    std::vector<std::string> arguments{"--json", mode};
+    arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+    const std::vector<std::string> written = KeysOf(json(arguments));
+    const std::vector<std::string> listed = ListedNames(ManualParagraph(help, keysLine, mode + ":"));
+    EXPECT_EQ(Sorted(listed), Sorted(written));
+    EXPECT_EQ(written, Sorted(written)) << "keys out of order";
+
+    arguments.erase(arguments.begin());
+    std::vector<std::string> captions;
+    for (const std::string& line : Split(RunInProcess(arguments).out, '\n')) captions.push_back(line.substr(0, line.find(": ")));
+    const std::string texts = ManualParagraph(help, "\nOutput:\n", mode + ":");
+    std::vector<std::string> items;
+    for (std::size_t at = 0; at < texts.size();) {
+      const std::size_t comma = std::min(texts.find(", ", at), texts.size());
+      items.push_back(texts.substr(at, comma - at));
+      at = comma + 2;
+    }
+    if (!items.empty() && !items.back().empty()) items.back().pop_back();  // the full stop
+    ASSERT_EQ(items.size(), captions.size()) << texts;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      // The manual may say how a figure is written: "Resistor Recomputed From Capacity (yes or no)".
+      EXPECT_TRUE(items[i] == captions[i] || items[i].rfind(captions[i] + " (", 0) == 0) << items[i];
+    }
+  }
+
+  const nlohmann::ordered_json parts = json({"--json", "parts", "100", "1000"});
+  const std::string listed = std::regex_replace(ManualParagraph(help, keysLine, "parts:"), std::regex(R"( \([^)]*\))"), "");
+  const auto pieces = Split(listed, ';');
+  ASSERT_GE(pieces.size(), 3u) << listed;
+  const std::string objectsWith = " an array of objects with ";
+  const std::string with = " with ";
+  ASSERT_NE(pieces[1].find(objectsWith), std::string::npos) << pieces[1];
+  ASSERT_NE(pieces[2].find(with), std::string::npos) << pieces[2];
+  const std::string candidates = pieces[1].substr(1, pieces[1].find(',') - 1);
+  const std::string accuracy = pieces[2].substr(1, pieces[2].find(',') - 1);
+  // The top level: the first piece's names, then the word that opens each further piece.
+  std::vector<std::string> top = ListedNames(pieces[0]);
+  top.push_back(candidates);
+  top.push_back(accuracy);
+  for (std::size_t i = 3; i < pieces.size(); ++i) {
+    const std::size_t start = pieces[i].find_first_not_of(' ');
+    top.push_back(pieces[i].substr(start, pieces[i].find_first_of(" .", start) - start));
+  }
+  EXPECT_EQ(Sorted(top), KeysOf(parts));
+  EXPECT_EQ(Sorted(ListedNames(pieces[1].substr(pieces[1].find(objectsWith) + objectsWith.size()))),
+            KeysOf(parts.at(candidates).at(0)));
+  EXPECT_EQ(Sorted(ListedNames(pieces[2].substr(pieces[2].find(with) + with.size()))), KeysOf(parts.at(accuracy)));
 }
 
 TEST(KvgsizeLocale, WritesTheSameFiguresUnderACommaDecimalLocale) {

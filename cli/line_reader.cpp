@@ -1,12 +1,9 @@
 #include "cli/line_reader.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <system_error>
+
+#include "cli/system_calls.h"
 
 namespace kvg::cli {
 namespace {
@@ -15,19 +12,9 @@ constexpr std::size_t kBufferBytes = 64 * 1024;
 
 }  // namespace
 
-std::size_t FdInput::Read(char* to, std::size_t size) {
-  for (;;) {
-    const ssize_t got = ::read(fd_, to, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) throw std::system_error(errno, std::generic_category());
-  }
-}
+std::size_t FdInput::Read(char* to, std::size_t size) { return sys::Read(fd_, to, size); }
 
-bool FdInput::Ready() {
-  pollfd watched{fd_, POLLIN, 0};
-  // Any answer, an error or a hang-up included, means a read would not wait.
-  return ::poll(&watched, 1, 0) > 0;
-}
+bool FdInput::Ready() { return sys::ReadWouldNotWait(fd_); }
 
 std::size_t TextInput::Read(char* to, std::size_t size) {
   const std::size_t taken = std::min(size, text_.size());

@@ -25,8 +25,8 @@ class Input {
   virtual bool Ready() = 0;
 };
 
-// A file descriptor, read with read(2) and watched with poll(2). A negative
-// descriptor stands for one that was closed: reading it fails with EBADF.
+// A standard stream by its number, read and watched by cli/system_calls.h. A
+// negative number stands for one that was closed: reading it fails with EBADF.
 class FdInput final : public Input {
  public:
   explicit FdInput(int fd) : fd_(fd) {}

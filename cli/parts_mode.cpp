@@ -9,8 +9,8 @@
 
 #include "cli/answer.h"
 #include "form/hidden_inputs.h"
-#include "form/parts_json.h"
 #include "form/parts_table.h"
+#include "form/report_fields.h"
 #include "sizing/number_text.h"
 
 namespace kvg::cli {
@@ -185,8 +185,11 @@ int AnswerParts(const PartsSettings& settings, std::string_view current, std::st
     }
   }
   const table::PartsTable parts = table::TabulateParts(outcome, request);
-  if (format == Format::Json) out << form::parts::PartsJson(*outcome, parts) << '\n';
-  else if (format == Format::Text) WriteTable(parts, out);
+  if (format == Format::Json) {
+    std::string written;
+    form::report::AppendPartsJson(written, *outcome, parts);
+    out << written << '\n';
+  } else if (format == Format::Text) WriteTable(parts, out);
   else WriteRow(parts, out);
   // A figure that could not be given leaves "-" in its place, and a failure.
   for (const PartsError& fault : outcome->Faults) Say(err, where, fault.explanation);

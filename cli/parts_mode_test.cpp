@@ -88,7 +88,7 @@ TEST(KvgsizeParts, WritesTheTableTheJsonObjectAndTheBatchRow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
-    ExpectRan(c, RunInProcess(c.arguments, c.input), "in-process");
+    ExpectRuns(c);
   }
 }
 
@@ -179,7 +179,7 @@ TEST(KvgsizeParts, BadOptionsAreBadUsageAndFailuresFail) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Joined(c.arguments));
-    ExpectRan(c, RunInProcess(c.arguments, c.input), "in-process");
+    ExpectRuns(c);
   }
   // The real program ends with the same codes.
   for (const std::size_t i : {std::size_t{0}, std::size_t{11}}) {

@@ -28,8 +28,8 @@ Reply SizeIdeal(std::string_view current, std::string_view capacity, std::vector
   if (record.stoppedAt == &form::kBattCapTxt) return *Guard(capacity, "CAPACITY", "battery capacity", "mAh");
   if (record.trouble == form::Trouble::Sizing) return Refusal{kFailure, record.failure};
   const IdealSizing& figures = record.ideal->Figures;
-  if (record.trouble == form::Trouble::Share) return IdealReport{figures, std::nullopt, record.failure};
-  return IdealReport{figures, RoundByPattern(*record.sharePercent, pattern::kTwoDecimals), {}};
+  if (record.trouble == form::Trouble::Share) return IdealReport{{figures, std::nullopt}, record.failure};
+  return IdealReport{{figures, RoundByPattern(*record.sharePercent, pattern::kTwoDecimals)}, {}};
 }
 
 Reply SizeAdjusted(std::string_view resistor, std::string_view preScaler, std::vector<std::string>* hidden) {

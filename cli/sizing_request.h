@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/exit_code.h"
+#include "form/report_fields.h"
 #include "sizing/adjusted_sizing.h"
 #include "sizing/ideal_sizing.h"
 
@@ -27,8 +28,7 @@ std::optional<Mode> ModeNamed(std::string_view name);
 // the capacity is beyond the register. The figures can exist without the
 // share, as the window draws no bar for them: then ShareTrouble says why.
 struct IdealReport {
-  IdealSizing sizing;
-  std::optional<double> CapacityShare;
+  form::report::IdealFigures figures;
   std::string ShareTrouble;
 };
 

@@ -220,10 +220,52 @@ Ran RunInProcess(const std::vector<std::string>& arguments, const std::string& i
   return {exitCode, out.str(), err.str(), "", 0};
 }
 
+namespace {
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool IsUtf8(const std::string& text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) return false;
+    }
+    const unsigned char second = length > 1 ? byte(i + 1) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool UnderWine() {
+  const char* exe = std::getenv("KVGSIZE_WINDOWS");
+  return exe != nullptr && *exe != '\0';
+}
+
+bool RunsOnWindows(const Launch& launch) {
+  if (launch.noThreads || launch.addressSpaceKb > 0 || launch.feed == Launch::Feed::ResetSocket) return false;
+  // Wine fills a closed descriptor with a file of its own before the program starts.
+  if (launch.feed == Launch::Feed::Closed || launch.sink == Launch::Sink::Closed) return false;
+  if (launch.feed == Launch::Feed::File && launch.path == "/") return false;
+  return std::all_of(launch.arguments.begin(), launch.arguments.end(), IsUtf8);
+}
+
 Ran RunBinary(const Launch& launch) {
   // The harness writes to a child that may be gone; that must not end the test.
   signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> arguments{KVGSIZE_BINARY};
+  if (UnderWine()) {
+    const char* wine = std::getenv("KVGSIZE_WINE");
+    arguments = {wine != nullptr && *wine != '\0' ? wine : "/usr/lib/wine/wine64", std::getenv("KVGSIZE_WINDOWS")};
+  }
   arguments.insert(arguments.end(), launch.arguments.begin(), launch.arguments.end());
   std::vector<std::string> environment = Environment(launch.environment);
   const std::vector<char*> argv = Pointers(arguments);
@@ -344,6 +386,14 @@ void ExpectFigures(const FiguresCase& c) {
     }
     EXPECT_TRUE(found) << figure << " is not in " << ran.out;
   }
+}
+
+void ExpectRuns(const CommandCase& c) {
+  ExpectRan(c, RunInProcess(c.arguments, c.input), "in-process");
+  Launch launch;
+  launch.arguments = c.arguments;
+  launch.input = c.input;
+  if (UnderWine() && RunsOnWindows(launch)) ExpectRan(c, RunBinary(launch), "kvgsize.exe");
 }
 
 std::string Joined(const std::vector<std::string>& arguments) {

@@ -54,6 +54,12 @@ struct CommandCase {
   std::string err;
 };
 
+// With KVGSIZE_WINDOWS naming a kvgsize.exe, the real program is that one,
+// run by wine (KVGSIZE_WINE, by default Debian's /usr/lib/wine/wine64), and
+// every in-process case runs it too: its output must be the Linux build's,
+// byte for byte.
+bool UnderWine();
+
 // How the real program is started: where its standard streams go, and the
 // limits it runs under.
 struct Launch {
@@ -86,6 +92,10 @@ struct Launch {
 };
 
 Ran RunBinary(const Launch& launch);
+// Whether a launch means the same on Windows: no POSIX limits or sockets, no
+// directory as input, no closed descriptor, and arguments in UTF-8 (a
+// Windows command line is UTF-16).
+bool RunsOnWindows(const Launch& launch);
 // Whether a Launch with noThreads can start the program: as root it runs as
 // uid 65534, which needs every folder on the way to the program open to others.
 bool CanRunWithoutThreads();
@@ -94,6 +104,8 @@ Ran RunBinary(const std::vector<std::string>& arguments, const std::string& inpu
 
 // Compares a run with its case; `how` names the run in the failure message.
 void ExpectRan(const CommandCase& expected, const Ran& ran, const std::string& how);
+// Runs the case in-process and, under wine, as kvgsize.exe too.
+void ExpectRuns(const CommandCase& c);
 
 // "ideal 100 1000", for a test's trace.
 std::string Joined(const std::vector<std::string>& arguments);

@@ -1,18 +1,8 @@
 #include "cli/worker_pool.h"
 
-#include <sched.h>
-
 #include <system_error>
 
 namespace kvg::cli {
-
-unsigned UsableCpus() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-  const int count = CPU_COUNT(&set);
-  return count > 0 ? static_cast<unsigned>(count) : 1;
-}
 
 WorkerPool::WorkerPool(unsigned helpers) {
   helpers_.reserve(helpers);

@@ -15,7 +15,8 @@
 
 namespace kvg::cli {
 
-// The CPUs this process may run on (its affinity mask), at least 1.
+// The CPUs this process may run on (its affinity mask), at least 1; in
+// cli/system_calls_*.cpp, as it asks the operating system.
 unsigned UsableCpus();
 
 class WorkerPool {

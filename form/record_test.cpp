@@ -265,5 +265,63 @@ TEST(JsonText, EscapesWhatJsonMustAndKeepsEveryNumberExact) {
   EXPECT_EQ(JsonNumber(std::nan("")), "null");
 }
 
+// kvgsize's JSON as scripts have always read it: each text below is what it
+// wrote before it had a writer of its own.
+TEST(JsonText, KvgsizeDialectKeepsTheSpellingScriptsRead) {
+  const struct {
+    double value;
+    const char* json;
+  } numbers[] = {
+      {278.53, "278.53"},
+      {100000, "100000"},  // whole: in full, though "1e+05" is shorter
+      {1e15, "1000000000000000"},
+      {9007199254740992, "9007199254740992"},  // 2^53, the last whole number in full
+      {9.0072e15, "9.0072e+15"},
+      {1.1e16, "1.1e+16"},
+      {123456789012345678.0, "123456789012345680"},  // the plain form is shorter: its digits, then zeros
+      {1358237591911764590592.0, "1358237591911764600000"},  // a tie goes to the plain form
+      {5e24, "5e+24"},
+      {-5e24, "-5e+24"},
+      {1e-4, "1e-04"},
+      {0.001, "0.001"},
+      {0.000123, "0.000123"},
+      {1.5e-5, "1.5e-05"},
+      {-0.0, "0"},
+      {4.9e-324, "5e-324"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::infinity(), "null"},
+      {std::nan(""), "null"},
+  };
+  for (const auto& n : numbers) {
+    std::string json;
+    AppendJsonNumber(json, n.value, JsonDialect::Kvgsize);
+    EXPECT_EQ(json, n.json) << n.value;
+  }
+  const struct {
+    std::string text;
+    const char* json;
+  } strings[] = {
+      {"\b\f\x7f\x1b", "\"\\b\\f\x7f\\u001b\""},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "A", "\"\xEF\xBB\xBF" "A\""},  // one opening mark is dropped
+      {"A\xEF\xBB\xBF", "\"A\xEF\xBB\xBF\""},
+      {"cut \xe2\x82", "\"cut \xef\xbf\xbd\xef\xbf\xbd\""},
+  };
+  for (const auto& c : strings) {
+    std::string json;
+    AppendJsonString(json, c.text, JsonDialect::Kvgsize);
+    EXPECT_EQ(json, c.json) << c.text;
+  }
+  const std::string_view words[] = {"current", "register"};
+  const JsonMember members[] = {
+      {"PreScaler", 128.0}, {"MaxCurrent", nullptr}, {"Fits", false}, {"Breaks", std::span(words)}, {"FitsAll", true},
+  };
+  std::string object;
+  AppendJsonObject(object, members, JsonDialect::Kvgsize);
+  EXPECT_EQ(object, R"({"Breaks":["current","register"],"Fits":false,"FitsAll":true,"MaxCurrent":null,"PreScaler":128})");
+  std::string given;
+  AppendJsonObject(given, std::span(members, 2), JsonDialect::Page);
+  EXPECT_EQ(given, R"({"PreScaler":128,"MaxCurrent":null})");
+}
+
 }  // namespace
 }  // namespace kvg::form

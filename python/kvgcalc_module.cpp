@@ -18,7 +18,7 @@
 
 #include "form/commands.h"
 #include "form/layout.h"
-#include "form/parts_json.h"
+#include "form/report_fields.h"
 #include "form/parts_table.h"
 #include "form/parts_texts.h"
 #include "form/record_fields.h"
@@ -372,7 +372,9 @@ std::string Parts(py::handle current, py::handle capacity, const py::dict& optio
     }
     RaiseValue(key + ": " + fault.explanation);
   }
-  return parts::PartsJson(*outcome, parts::TabulateParts(outcome, request));
+  std::string written;
+  form::report::AppendPartsJson(written, *outcome, parts::TabulateParts(outcome, request));
+  return written;
 }
 
 // The options of parts() beyond series and stock lists: key, default text, caption.

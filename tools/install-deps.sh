@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of tools/debian-packages.txt that are missing,
 # then the npm packages of package-lock.json (the web page's build and tests).
+#   tools/install-deps.sh [LIST]   # another list's packages instead, and no npm
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+list=${1:-$here/debian-packages.txt}
+mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$list")
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
   echo "This is not a Debian or Ubuntu system. Install these packages (or their equivalents), then run make again:" >&2
@@ -26,6 +28,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+[ $# -eq 0 ] || exit 0
 
 # npm ci when node_modules is missing or older than the lock file.
 root=$(cd "$here/.." && pwd)

@@ -1,0 +1,33 @@
+# kvgsize's CI guard, run by CTest as a script:
+#   cmake -DPROGRAM=kvgsize -DSTRIP=strip -DREADELF=readelf -DMOST_BYTES=n -P kvgsize_guard.cmake
+# Stripped, it is at most MOST_BYTES; it needs only the C and C++ runtimes
+# (no Qt), read from its dynamic section rather than by running it.
+cmake_minimum_required(VERSION 3.25)
+set(kvg_stripped "${PROGRAM}.guard-stripped")
+execute_process(COMMAND "${STRIP}" -o "${kvg_stripped}" "${PROGRAM}" RESULT_VARIABLE kvg_status)
+if(NOT kvg_status EQUAL 0)
+  message(FATAL_ERROR "${STRIP} failed on ${PROGRAM}")
+endif()
+file(SIZE "${kvg_stripped}" kvg_bytes)
+file(REMOVE "${kvg_stripped}")
+message(STATUS "kvgsize stripped: ${kvg_bytes} bytes (at most ${MOST_BYTES})")
+if(kvg_bytes GREATER MOST_BYTES)
+  message(FATAL_ERROR "kvgsize is ${kvg_bytes} bytes stripped, above ${MOST_BYTES}")
+endif()
+
+execute_process(COMMAND "${READELF}" -d "${PROGRAM}" OUTPUT_VARIABLE kvg_dynamic RESULT_VARIABLE kvg_status)
+if(NOT kvg_status EQUAL 0)
+  message(FATAL_ERROR "${READELF} failed on ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" kvg_needed "${kvg_dynamic}")
+set(kvg_allowed libstdc++.so.6 libm.so.6 libgcc_s.so.1 libc.so.6)
+foreach(kvg_entry IN LISTS kvg_needed)
+  string(REGEX REPLACE "Shared library: \\[([^]]+)\\]" "\\1" kvg_library "${kvg_entry}")
+  message(STATUS "kvgsize needs ${kvg_library}")
+  if(NOT kvg_library IN_LIST kvg_allowed)
+    message(FATAL_ERROR "kvgsize needs ${kvg_library}; it may need only ${kvg_allowed}")
+  endif()
+endforeach()
+if(kvg_needed STREQUAL "")
+  message(FATAL_ERROR "no shared library found in ${PROGRAM}'s dynamic section: is it an ELF program?")
+endif()
