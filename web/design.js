@@ -15,8 +15,10 @@ export function addFragmentPart(part) {
 export function writeFragment() {
   const params = new URLSearchParams();
   for (const part of parts) for (const [key, value] of Object.entries(part.read())) params.set(key, value);
-  // The address changes in place: a sizing adds no step to the history.
-  history.replaceState(history.state, '', `#${params}`);
+  // The address changes in place: a sizing adds no step to the history,
+  // and a link opened as it stands is not written again.
+  const fragment = `#${params}`;
+  if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
 }
 
 // Gives every part the fragment's values; true when any part took some.
