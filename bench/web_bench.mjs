@@ -17,9 +17,11 @@ const { values, positionals } = parseArgs({
   allowPositionals: true,
   options: {
     'weight-only': { type: 'boolean', default: false },
+    // The first result alone, without the click and the core call.
+    'load-only': { type: 'boolean', default: false },
     'max-bytes': { type: 'string' },
     'max-first-bytes': { type: 'string' },
-    loads: { type: 'string', default: '15' },
+    loads: { type: 'string', default: '20' },
     clicks: { type: 'string', default: '200' },
     browsers: { type: 'string', default: 'chromium,firefox' },
     // Serve with no policy header, for a page from before it had one.
@@ -80,29 +82,55 @@ const { launch } = await import('../web/test/browsers.mjs');
     http: [servers[0].url + design, servers[1].url],
   };
   const firstPaint = () => performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint')?.startTime;
+  // Once the page is parsed, the first text written into the window is the
+  // result; the frame that follows it is the first that can show it.
+  const watchResult = () => {
+    document.addEventListener('readystatechange', () => {
+      if (document.readyState !== 'interactive') return;
+      const window = document.getElementById('Form1');
+      if (!window) return;
+      new MutationObserver((_, observer) => {
+        observer.disconnect();
+        // The clock as the frame's work starts: a frame's own timestamp may
+        // be older than the write, on a busy machine.
+        requestAnimationFrame(() => {
+          globalThis.kvgBenchFrame = performance.now();
+        });
+      }).observe(window, { childList: true, characterData: true, subtree: true });
+    });
+  };
   for (const name of values.browsers.split(',')) {
     const browser = await launch(name);
     try {
       for (const transport of ['file', 'http']) {
         const times = [[], []];
+        const written = [];
         for (let i = 0; i < Number(values.loads); ++i) {
           for (const [which, url] of urls[transport].entries()) {
-            const page = await browser.newPage();
+            // Every load in a fresh context: nothing cached from the one before.
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
             await page.setViewport({ width: 800, height: 700 });
+            await page.evaluateOnNewDocument(watchResult);
             await page.goto(url);
-            if (which === 0) await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+            if (which === 0) await page.waitForFunction(() => globalThis.kvgBenchFrame !== undefined);
             await page.waitForFunction(firstPaint);
-            times[which].push(
-              await page.evaluate((which) => {
-                const paint = performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint').startTime;
-                return which === 0 ? Math.max(paint, performance.getEntriesByName('kvg-ready')[0].startTime) : paint;
-              }, which),
-            );
-            await page.close();
+            const [paint, frame] = await page.evaluate(() => [
+              performance.getEntriesByType('paint').find((entry) => entry.name === 'first-contentful-paint').startTime,
+              globalThis.kvgBenchFrame ?? 0,
+            ]);
+            times[which].push(Math.max(paint, frame));
+            if (which === 0) written.push(frame <= paint);
+            await context.close();
           }
         }
         const [page, floor] = times.map(median);
-        console.log(`${name} ${transport}: first result ${page.toFixed(1)} ms, without the script ${floor.toFixed(1)} ms, ratio ${(page / floor).toFixed(2)} (medians of ${times[0].length})`);
+        const ratios = times[0].map((time, i) => time / times[1][i]);
+        console.log(
+          `${name} ${transport}: first result visible ${page.toFixed(1)} ms, without the script ${floor.toFixed(1)} ms, ` +
+            `ratio ${(page / floor).toFixed(2)} (rounds' own ${median(ratios).toFixed(2)}; medians of ${times[0].length}; ` +
+            `result in the first paint in ${written.filter(Boolean).length})`,
+        );
       }
     } finally {
       await browser.close();
@@ -110,6 +138,7 @@ const { launch } = await import('../web/test/browsers.mjs');
   }
   await Promise.all(servers.map((server) => server.close()));
   rmSync(bare, { recursive: true, force: true });
+  if (values['load-only']) process.exit(0);
 
   const browser = await launch('chromium');
   try {

@@ -4,7 +4,8 @@
 // since browsers load no ES module from file://), page.css, the pictures,
 // the icons, the web manifest and the service worker that keeps it all offline.
 //   node web/build.mjs --form DIR --core-module FILE --picture FILE... --icon FILE... --out DIR
-// --form holds what kvg_web_form wrote; --core-module is the compiled core;
+// --form holds what kvg_web_form wrote; --core-module is the compiled core,
+// with its wasm's module kvgcore-wasm.js beside it;
 // each --picture and --icon is copied beside the page.
 import { build, transform } from 'esbuild';
 import { createHash } from 'node:crypto';
@@ -35,6 +36,8 @@ mkdirSync(stage, { recursive: true });
 for (const file of readdirSync(here)) if (file.endsWith('.js')) copyFileSync(join(here, file), join(stage, file));
 copyFileSync(join(options.form, 'form.json'), join(stage, 'form.json'));
 copyFileSync(options['core-module'], join(stage, 'kvgcore.js'));
+// The wasm's own module lies beside the compiled core.
+copyFileSync(join(dirname(options['core-module']), 'kvgcore-wasm.js'), join(stage, 'kvgcore-wasm.js'));
 
 const bundle = async (entry) =>
   (

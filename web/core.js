@@ -6,6 +6,7 @@
 //   core.sizeIdeal('100', '1000', 720, 10680).writes[0]
 //     -> ['SnsRLbl', 'Sense Resistor (mOhm): 500']
 import createKvgCore from './kvgcore.js';
+import wasmBase64 from './kvgcore-wasm.js';
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -20,8 +21,12 @@ function requireFinite(value, name) {
 // get a block of their own, freed after the call.
 const SCRATCH_BYTES = 64 * 1024;
 
+// The browsers' own decoder, where there is one, reads the wasm at once.
+const wasmBytes = () =>
+  Uint8Array.fromBase64?.(wasmBase64) ?? Uint8Array.from(atob(wasmBase64), (letter) => letter.charCodeAt(0));
+
 export async function loadCore() {
-  const wasm = await createKvgCore();
+  const wasm = await createKvgCore({ wasmBinary: wasmBytes(), locateFile: (name) => name });
   // The heap may grow during any call, which replaces its view: look it up each time.
   const heap = () => wasm.HEAPU8;
   const scratch = wasm._malloc(SCRATCH_BYTES) >>> 0;

@@ -46,10 +46,12 @@ export function addFragmentPart(part) {
 export function writeFragment() {
   const params = new URLSearchParams();
   for (const part of parts) for (const [key, value] of Object.entries(part.read())) params.set(key, value);
-  // The address changes in place: a sizing adds no step to the history.
-  // Firefox refuses an address of about a megabyte; the sizing goes on.
+  // The address changes in place: a sizing adds no step to the history,
+  // and a link opened as it stands is not written again. Firefox refuses an
+  // address of about a megabyte; the sizing goes on.
+  const fragment = `#${params}`;
   try {
-    history.replaceState(history.state, '', `#${params}`);
+    if (location.hash !== fragment) history.replaceState(history.state, '', fragment);
     rewriteFailed = false;
   } catch {
     rewriteFailed = true;

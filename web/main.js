@@ -194,6 +194,20 @@ function keepOffline() {
   navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline copy:', error));
 }
 
+// A browser's first focus in a page costs more than the whole sizing (about
+// 20 ms in Firefox), so the first box takes it once the first paint, with a
+// link's figures in it, is done; a page no one sees takes it at once.
+function afterFirstPaint() {
+  if (document.visibilityState === 'hidden') return Promise.resolve();
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
+async function focusFirstBox() {
+  await afterFirstPaint();
+  // Unless a box or a click has taken it meanwhile.
+  if (document.activeElement === null || document.activeElement === document.body) byName('ImaxTxt').focus();
+}
+
 function start() {
   document.getElementById('scriptMissing').hidden = true;
   initialiseControls();
@@ -204,9 +218,8 @@ function start() {
   document.querySelector('[role="menubar"]').addEventListener('keydown', onMenuKey);
   document.addEventListener('keydown', onKey);
   document.getElementById('copyDesign').addEventListener('click', copyDesign);
-  byName('ImaxTxt').focus();
   corePromise = loadCore();
-  // The panel is built before the page says it is ready.
+  // The panel is there, closed and empty, before the page says it is ready.
   startParts(corePromise);
   // A design in the address is sized as soon as the core is there.
   if (restoreFragment()) calc1Click();
@@ -216,17 +229,19 @@ function start() {
   corePromise.then(
     async () => {
       await queue;
+      await focusFirstBox();
       document.documentElement.dataset.ready = 'true';
       performance.mark('kvg-ready');
       keepOffline();
     },
-    (error) => {
-      document.documentElement.dataset.ready = 'failed';
+    async (error) => {
       const message = document.getElementById('scriptMissing');
       message.textContent = `The calculator could not start: ${error.message ?? error}`;
       message.classList.add('failed');
       message.hidden = false;
       console.error(error);
+      await focusFirstBox();
+      document.documentElement.dataset.ready = 'failed';
     },
   );
 }

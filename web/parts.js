@@ -2,7 +2,8 @@
 // tabulates them, below the window. It reads the window's two inputs and
 // never writes a control of the window; it follows every keystroke in them
 // and in its own inputs while it is open. Every caption and text in it is
-// the core's.
+// the core's. It stands empty and hidden once the core is there, and is
+// filled when it first opens.
 //   startParts(corePromise); then the menu item's command is openParts.
 import { byName, textOf } from './controls.js';
 import { boundToBox, noteCut } from './design.js';
@@ -16,8 +17,8 @@ const kFailure = 'PartsFailure';
 let core = null;
 let layout = null;
 let ready = null;
-// Values given before the panel exists, by key, and the keys whose text was
-// cut to a box's bound.
+// Values given before the panel is filled, by key, and the keys whose text
+// was cut to a box's bound.
 let pending = new Map();
 const pendingCut = new Set();
 // What "Copy table" gives: the table drawn last, with its context.
@@ -26,12 +27,14 @@ let shownTsv = '';
 let library = null;
 
 const panel = () => byName(kPanel);
+const filled = () => panel()?.firstChild != null;
+const partsLayout = () => (layout ??= core.partsLayout());
 const element = (tag, properties = {}, ...children) => {
   const made = Object.assign(document.createElement(tag), properties);
   made.append(...children);
   return made;
 };
-const isOpen = () => panel()?.hidden === false;
+const isOpen = () => filled() && panel().hidden === false;
 
 function inputField(input) {
   const box = element('input', {
@@ -95,9 +98,25 @@ function header(column) {
   return cell;
 }
 
-// The panel is a named region after the window, with the inputs, the
-// candidates' table, the notes, the accuracy budget and the help texts.
+// The panel is a named region after the window; it holds nothing until it opens.
+function place() {
+  const section = element('section', { id: kPanel, className: 'parts', hidden: true });
+  section.setAttribute('aria-labelledby', 'PartsHeading');
+  section.addEventListener('input', refresh);
+  section.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && !event.defaultPrevented) {
+      event.preventDefault();
+      closeParts();
+    }
+  });
+  document.querySelector('.stage').after(section);
+  byName(kPartsItem).setAttribute('aria-controls', kPanel);
+}
+
+// Its content: the inputs, the candidates' table, the notes, the accuracy
+// budget and the help texts.
 function build() {
+  partsLayout();
   const heading = element('h2', { id: 'PartsHeading', tabIndex: -1 }, layout.title);
   const close = element('button', { id: 'PartsCloseBtn', type: 'button', className: 'parts-close' }, layout.close);
   close.addEventListener('click', closeParts);
@@ -128,7 +147,8 @@ function build() {
   ideal.dataset.field = 'IdealResistor';
   const recommended = element('span');
   recommended.dataset.field = 'Recommendation';
-  const section = element('section', { id: kPanel, className: 'parts', hidden: true },
+  const section = panel();
+  section.append(
     element('div', { className: 'parts-head' }, heading, close),
     inputs,
     element('div', { className: 'parts-ideal-row' },
@@ -142,21 +162,11 @@ function build() {
     element('section', { className: 'parts-accuracy' },
       element('h3', { id: 'PartsAccuracyHeading' }, layout.accuracyCaption), budget,
       element('p', { className: 'parts-help' }, layout.accuracyHelp)));
-  section.setAttribute('aria-labelledby', 'PartsHeading');
   section.querySelector('.parts-accuracy').setAttribute('aria-labelledby', 'PartsAccuracyHeading');
-  section.addEventListener('input', refresh);
-  section.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && !event.defaultPrevented) {
-      event.preventDefault();
-      closeParts();
-    }
-  });
-  document.querySelector('.stage').after(section);
-  const item = byName(kPartsItem);
-  item.setAttribute('aria-controls', kPanel);
-  setPartsInputs(pending);
-  for (const input of layout.inputs) if (pendingCut.has(input.key)) noteCut(input.caption);
+  const given = pending;
   pending = new Map();
+  setPartsInputs(given);
+  for (const input of layout.inputs) if (pendingCut.has(input.key)) noteCut(input.caption);
   pendingCut.clear();
 }
 
@@ -237,6 +247,7 @@ export async function openParts() {
   await ready;
   const section = panel();
   if (!section) return;
+  if (!filled()) build();
   section.hidden = false;
   byName(kPartsItem).setAttribute('aria-expanded', 'true');
   refresh();
@@ -254,20 +265,26 @@ export function closeParts() {
 // The panel's inputs under their short keys: { peak: '', tolerance: '1', ... }.
 export function partsInputs() {
   const section = panel();
-  if (!section) return Object.fromEntries(pending);
+  if (!filled()) return Object.fromEntries(pending);
   return Object.fromEntries([...section.querySelectorAll('input[data-key]')].map((box) =>
     [box.dataset.key, box.dataset.key === 'stock' && fromLibrary() ? library.text : box.value]));
 }
 
+// A text as a single-line box keeps it: without its line breaks.
+const asBoxValue = (text) => String(text).replace(/[\r\n]/g, '');
+
 // The inputs a link must carry: those that differ from their defaults, or,
-// before the panel is built, those a link gave it.
+// before the core is there, those a link gave it.
 export function partsFragment() {
   const section = panel();
   if (!section) return Object.fromEntries(pending);
-  return Object.fromEntries(layout.inputs
-    .map((input) => [input.key, section.querySelector(`input[data-key="${CSS.escape(input.key)}"]`).value, input])
+  const value = filled()
+    ? (input) => section.querySelector(`input[data-key="${CSS.escape(input.key)}"]`).value
+    : (input) => (pending.has(input.key) ? asBoxValue(pending.get(input.key)) : input.default);
+  return Object.fromEntries(partsLayout().inputs
+    .map((input) => [input.key, value(input), input])
     // A file's library stays out of the address: it has no length bound.
-    .filter(([, value, input]) => value !== input.default && !(input.key === 'stock' && fromLibrary()))
+    .filter(([, value, input]) => value !== input.default && !(input.key === 'stock' && filled() && fromLibrary()))
     .map(([key, value]) => [key, value]));
 }
 
@@ -275,18 +292,17 @@ export function partsFragment() {
 export function partsSummary() {
   if (!panel()) return [];
   const changed = partsFragment();
-  return layout.inputs.filter((input) => input.key in changed)
+  return partsLayout().inputs.filter((input) => input.key in changed)
     .map((input) => `${input.caption} ${core.escaped(changed[input.key])}`);
 }
 
 // Takes the values of its own keys from an object, a Map or URLSearchParams
 // and shows the table for them; true when it took any. Values given before
-// the core is there are kept until the panel is built, and count as taken
-// then.
+// the panel is filled are kept until it is, and count as taken then.
 export function setPartsInputs(values) {
   const entries = values instanceof Map || values instanceof URLSearchParams ? [...values] : Object.entries(values);
   const section = panel();
-  if (!section) {
+  if (!filled()) {
     const bound = byName(kWindowInputs[0]).maxLength;
     for (const [key, value] of entries) {
       const text = String(value);
@@ -314,8 +330,7 @@ export function startParts(corePromise) {
   ready = corePromise.then(
     (loaded) => {
       core = loaded;
-      layout = core.partsLayout();
-      build();
+      place();
     },
     // The page reports a core that does not load; the panel stays away.
     () => {},

@@ -1,7 +1,8 @@
 # The sizing core in WebAssembly as a sub-build of the root build: emcmake
 # configures web/core, and its output lands in ${CMAKE_BINARY_DIR}/wasm as
-# kvgcore.js (the core with the wasm inside) and core.js (its ES module).
-# The page inlines both, so build/web/ holds only what a browser loads.
+# kvgcore.js (the core's loader), kvgcore-wasm.js (the wasm as base64) and
+# core.js (its ES module). The page inlines them, so build/web/ holds only
+# what a browser loads.
 include(ExternalProject)
 
 set(KVG_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/wasm")
@@ -22,7 +23,8 @@ ExternalProject_Add(kvg_wasm_core
   INSTALL_COMMAND ""
   # The sub-build knows its own dependencies (sizing/ among them); let it decide each time.
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS "${KVG_WEB_OUTPUT_DIR}/kvgcore.js" "${KVG_WEB_OUTPUT_DIR}/core.js"
+  BUILD_BYPRODUCTS "${KVG_WEB_OUTPUT_DIR}/kvgcore.js" "${KVG_WEB_OUTPUT_DIR}/kvgcore-wasm.js"
+                   "${KVG_WEB_OUTPUT_DIR}/core.js"
   USES_TERMINAL_BUILD ON)
 
 if(BUILD_TESTING)
@@ -49,8 +51,8 @@ if(BUILD_TESTING)
   # and fonts; the core weighed 146.1 kB with the parts library reader, the
   # recommendation and the warning of hidden characters when this limit was
   # set (104.7 kB before, 67.1 kB before the parts' sizing).
-  set(KVG_CORE_SIZE_LIMIT 148000 CACHE STRING "Largest kvgcore.js in bytes")
+  set(KVG_CORE_SIZE_LIMIT 148000 CACHE STRING "Largest kvgcore.js and kvgcore-wasm.js together, in bytes")
   add_test(NAME kvg_core_size
-    COMMAND ${CMAKE_COMMAND} -DFILE=${KVG_WEB_OUTPUT_DIR}/kvgcore.js -DLIMIT=${KVG_CORE_SIZE_LIMIT}
-            -P "${kvg_core_tests}/check_size.cmake")
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${KVG_WEB_OUTPUT_DIR}/kvgcore.js;${KVG_WEB_OUTPUT_DIR}/kvgcore-wasm.js"
+            -DLIMIT=${KVG_CORE_SIZE_LIMIT} -P "${kvg_core_tests}/check_size.cmake")
 endif()

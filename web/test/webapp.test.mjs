@@ -323,6 +323,39 @@ describe(`the page as a web application in ${browserName}`, () => {
     await page.close();
   });
 
+  // The first result goes into the page's first layout: nothing before it
+  // makes the browser lay the page out or build what is not shown.
+  test('a link\'s figures are written before the first focus, with the Parts panel still empty', async () => {
+    for (const url of [`${pageUrl}#current=100&capacity=1000`, `${server.url}#current=100&capacity=1000`]) {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        document.addEventListener('readystatechange', () => {
+          if (document.readyState !== 'interactive') return;
+          new MutationObserver((_, observer) => {
+            observer.disconnect();
+            globalThis.atFirstWrite = {
+              focused: document.activeElement?.id ?? '',
+              partsPanel: document.getElementById('PartsPanel')?.childElementCount ?? 0,
+              resistor: document.getElementById('SnsRCalcLbl').textContent,
+              bar: document.getElementById('BattCapBarShape').dataset.widthTwips ?? '',
+            };
+          }).observe(document.getElementById('Form1'), { childList: true, characterData: true, subtree: true });
+        });
+      });
+      await page.goto(url);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 10000 });
+      const first = await page.evaluate(() => globalThis.atFirstWrite);
+      // Every figure of the sizing is in by the first write the page sees.
+      assert.deepEqual(first, { focused: '', partsPanel: 0, resistor: 'Sense Resistor (mOhm): 278.53', bar: first.bar }, url);
+      assert.ok(Number(first.bar) > 0 && Number(first.bar) < control('BattCapBarShape').width, `bar ${first.bar} at ${url}`);
+      // The focus lands in the first box all the same, and the panel fills when it opens.
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'ImaxTxt');
+      await page.click('#mnuPartsItem');
+      await page.waitForFunction(() => document.getElementById('PartsPanel').querySelector('#PartsTable') !== null);
+      await page.close();
+    }
+  });
+
   test('axe finds nothing at load, after a sizing and with a box open', async () => {
     for (const width of [800, 375]) {
       const page = await openPage(browser, { width });

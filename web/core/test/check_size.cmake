@@ -1,6 +1,11 @@
-# Fails when FILE is larger than LIMIT bytes; prints its size either way.
-file(SIZE "${FILE}" kvg_size)
-message(STATUS "${FILE}: ${kvg_size} bytes (limit ${LIMIT})")
-if(kvg_size GREATER LIMIT)
-  message(FATAL_ERROR "${FILE} weighs ${kvg_size} bytes, over its limit of ${LIMIT}")
+# Fails when FILES together weigh more than LIMIT bytes; prints the sizes either way.
+set(kvg_total 0)
+foreach(kvg_file IN LISTS FILES)
+  file(SIZE "${kvg_file}" kvg_size)
+  message(STATUS "${kvg_file}: ${kvg_size} bytes")
+  math(EXPR kvg_total "${kvg_total} + ${kvg_size}")
+endforeach()
+message(STATUS "together ${kvg_total} bytes (limit ${LIMIT})")
+if(kvg_total GREATER LIMIT)
+  message(FATAL_ERROR "${FILES} weigh ${kvg_total} bytes together, over their limit of ${LIMIT}")
 endif()
