@@ -13,6 +13,7 @@ import {
   calculate,
   pageUrl,
   closeBox,
+  kMaxTextLength,
   openPage,
   snapshot,
   startBrowser,
@@ -561,6 +562,63 @@ describe(`the Parts panel in ${browserName}`, () => {
       assert.equal(tops.size, 1, `${row.name} on one line`);
       for (const cell of row.cells) assert.equal(cell.before, 'none', `${row.name} ${cell.field}`);
     }
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  // A real paste: the text copied from a field of the test's own, then Ctrl+V in the box.
+  async function paste(page, name, text, { replace = false } = {}) {
+    await page.evaluate((text) => {
+      const source = document.createElement('textarea');
+      source.id = 'pasteSource';
+      source.value = text;
+      document.body.append(source);
+      source.select();
+    }, text);
+    const chord = async (key, command) => {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(key, browserName === 'chromium' ? { commands: [command] } : {});
+      await page.keyboard.up('Control');
+    };
+    await chord('KeyC', 'copy');
+    await page.$eval('#pasteSource', (source) => source.remove());
+    await page.$eval(`#${name}`, (box, replace) => {
+      box.focus();
+      if (replace) box.select();
+      else box.setSelectionRange(box.value.length, box.value.length);
+    }, replace);
+    await chord('KeyV', 'paste');
+  }
+
+  test('a paste longer than a box takes is cut to its bound, and the page names the box', async () => {
+    const page = await openPage(browser);
+    await openParts(page);
+    const said = () => page.$eval('#linkStatus', (status) => status.textContent);
+    const saidOnce = (text) => page.waitForFunction((text) => document.getElementById('linkStatus').textContent === text, { timeout: 5000 }, text);
+    const lengthOf = (name) => page.$eval(`#${name}`, (box) => box.value.length);
+    const sentence = (names) => `The paste held more than a box takes: only the first ${kMaxTextLength} characters of ${names} are used.`;
+
+    // A window's box: a page of digits.
+    await paste(page, 'ImaxTxt', '1'.repeat(kMaxTextLength + 1000));
+    await saidOnce(sentence('“Maximum Current (mA)”'));
+    assert.equal(await lengthOf('ImaxTxt'), kMaxTextLength);
+    // A Parts box with a start of its own: the bound counts it.
+    await typeInto(page, 'PartsStockTxt', '250, ');
+    await paste(page, 'PartsStockTxt', '270, '.repeat(Math.ceil(kMaxTextLength / 5)));
+    await saidOnce(sentence('“Maximum Current (mA)” and “Stock (mOhm, separated by commas)”'));
+    assert.equal(await lengthOf('PartsStockTxt'), kMaxTextLength);
+    // A paste that fills a box to its bound, with the line break a copied line ends in, loses nothing.
+    await paste(page, 'BattCapTxt', `${'9'.repeat(kMaxTextLength)}\n`, { replace: true });
+    await page.waitForFunction((bound) => document.getElementById('BattCapTxt').value.length === bound, { timeout: 5000 }, kMaxTextLength);
+    // Nor do lines that fit.
+    await paste(page, 'PartsPeakTxt', '150\n');
+    await page.waitForFunction(() => document.getElementById('PartsPeakTxt').value === '150', { timeout: 5000 });
+    // Typed over, a box is no longer cut; the other stays named. The paste's checks above ran before it.
+    await typeInto(page, 'ImaxTxt', '100');
+    await saidOnce(sentence('“Stock (mOhm, separated by commas)”'));
+    await typeInto(page, 'PartsStockTxt', '250');
+    await saidOnce('');
+    assert.equal(await said(), '');
     assertNoPageErrors(page);
     await page.close();
   });
