@@ -139,7 +139,7 @@ function build() {
     withRole(element('thead', {}, withRole(element('tr', {}, ...layout.columns.map(header)), 'row')), 'rowgroup'),
     withRole(element('tbody'), 'rowgroup')), 'table');
   const scroller = element('div', { className: 'parts-scroll', tabIndex: 0 }, table);
-  // Narrow screens scroll the table sideways; the scroller takes a Tab stop for that.
+  // A table wider than the screen scrolls sideways (a phone has cards); the scroller takes a Tab stop for that.
   scroller.setAttribute('role', 'region');
   scroller.setAttribute('aria-labelledby', 'PartsTableCaption');
   const budget = element('dl', { className: 'parts-budget' }, ...layout.accuracyColumns.map((column) => {
