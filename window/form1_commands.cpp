@@ -10,6 +10,7 @@
 #include <string>
 
 #include "form/commands.h"
+#include "form/input_limits.h"
 #include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -83,6 +84,12 @@ void Form1::warn(const std::string& explanation) {
   ShowMessageBox(this, {QString::fromStdString(explanation), QMessageBox::Warning, windowTitle()});
 }
 
+// Qt cuts a paste at the box's bound; the calculator says so as it says every warning, and keeps its layout.
+void Form1::warnOfCut(const QLineEdit* box) {
+  if (box->text().size() < box->maxLength()) return;
+  warn(input::CutNote(box->accessibleName().toStdString()));
+}
+
 void Form1::showEquations() {
   ShowMessageBox(this, {EquationsText(), QMessageBox::Information, kEquationsTitle});
 }
@@ -94,13 +101,20 @@ void Form1::showHelp() { ShowMessageBox(this, {HelpText(), QMessageBox::Informat
 void Form1::showParts() {
   if (!partsWindow_) {
     partsWindow_ = new PartsWindow(ImaxTxt, BattCapTxt, this);
-    // Beside the calculator rather than over the figures it follows.
+    // Beside the calculator rather than over the boxes it follows; its frame is taken to be the calculator's.
     if (const QScreen* shown = screen()) {
-      if (const auto at = PlaceBeside(frameGeometry(), partsWindow_->size(), shown->availableGeometry()))
-        partsWindow_->move(*at);
+      const QSize frame = frameGeometry().size() - size();
+      QRect inputs;
+      for (const QLineEdit* box : {ImaxTxt, BattCapTxt}) inputs |= QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+      const QRect place = PlaceParts(frameGeometry(), inputs, partsWindow_->size() + frame,
+                                   partsWindow_->minimumSizeHint().width() + frame.width(), shown->availableGeometry());
+      partsWindow_->resize(place.size() - frame);
+      partsWindow_->move(place.topLeft());
+      partsWindow_->fitToRows();
     }
   }
   partsWindow_->show();
+  partsWindow_->fitToRows();
   partsWindow_->raise();
   partsWindow_->activateWindow();
 }
