@@ -774,9 +774,15 @@ void PartsWindowTest::heightFollowsItsRows() {
   };
   QVERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()), qPrintable(where()));
   // A library longer than the screen scrolls inside the table, and the window stops at the screen's foot.
-  QString many;
-  for (int i = 0; i < 200; ++i) many += QStringLiteral("300, ");
-  typeInParts(parts::kStock, many + QStringLiteral("250"));
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QFile file(folder.filePath(QStringLiteral("stock.csv")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Part,Resistance\n");
+  for (int i = 0; i < 200; ++i) file.write("RL-" + QByteArray::number(i) + ",300\n");
+  file.close();
+  QVERIFY(qobject_cast<PartsWindow*>(window)->OpenLibrary(file.fileName()));
+  QCOMPARE(table()->rowCount(), 8 + 200);
   QTRY_VERIFY(table()->verticalScrollBar()->isVisible());
   QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
   for (const QLabel* label : window->findChildren<QLabel*>()) {
