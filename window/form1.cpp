@@ -73,8 +73,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   PreSclrComb = static_cast<QComboBox*>(widgetOf(form::kPreSclrComb));
   BattCapBarShape = static_cast<FilledShape*>(widgetOf(form::kBattCapBarShape));
 
-  for (QLineEdit* box : {ImaxTxt, BattCapTxt})
-    connect(box, &QLineEdit::inputRejected, this, [this, box] { warnOfCut(box); });
   buildMenus();
   buildTabOrder();
   buildAccessibility();

@@ -55,7 +55,6 @@ class Form1 : public QMainWindow {
   void write(const form::Control& control, const std::string& text);
   // Tells the user why a sizing gave no figures; the guards stay quiet.
   void warn(const std::string& explanation);
-  void warnOfCut(const QLineEdit* box);
 
   // Every control of the layout table, in its order.
   std::array<QWidget*, form::kControls.size()> widgets_{};

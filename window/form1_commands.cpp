@@ -10,7 +10,6 @@
 #include <string>
 
 #include "form/commands.h"
-#include "form/input_limits.h"
 #include "window/announcer.h"
 #include "window/filled_shape.h"
 #include "window/form1.h"
@@ -82,12 +81,6 @@ void Form1::write(const form::Control& control, const std::string& text) {
 
 void Form1::warn(const std::string& explanation) {
   ShowMessageBox(this, {QString::fromStdString(explanation), QMessageBox::Warning, windowTitle()});
-}
-
-// Qt cuts a paste at the box's bound; the calculator says so as it says every warning, and keeps its layout.
-void Form1::warnOfCut(const QLineEdit* box) {
-  if (box->text().size() < box->maxLength()) return;
-  warn(input::CutNote(box->accessibleName().toStdString()));
 }
 
 void Form1::showEquations() {

@@ -210,7 +210,6 @@ class PartsWindowTest : public FormFixture {
   void aFaultIsShownAtItsBox();
   void aCutPasteIsSaidAtItsBox_data();
   void aCutPasteIsSaidAtItsBox();
-  void theCalculatorSaysItCutAPasteAndKeepsItsLayout();
 };
 
 void PartsWindowTest::opensOneWindowOnFirstUse_data() {
@@ -918,36 +917,6 @@ void PartsWindowTest::aCutPasteIsSaidAtItsBox() {
   QGuiApplication::clipboard()->setText(Text(parts::kInputs[at].start));
   QTest::keySequence(box, QKeySequence::Paste);
   QVERIFY(message->isHidden());
-}
-
-// The calculator's boxes have the same bound; it warns as it warns of any input, and moves no control.
-void PartsWindowTest::theCalculatorSaysItCutAPasteAndKeepsItsLayout() {
-  QVERIFY(ShowActive(form.get()));
-  QMap<QString, QRect> before;
-  for (const QWidget* widget : form->findChildren<QWidget*>()) before[widget->objectName()] = widget->geometry();
-  const QSize size = form->size();
-  for (const char* name : {"ImaxTxt", "BattCapTxt"}) {
-    auto* box = control<QLineEdit>(QString::fromLatin1(name));
-    box->setFocus();
-    box->selectAll();
-    QGuiApplication::clipboard()->setText(QString(input::kMaxTextLength + 10, '9'));
-    QTest::keySequence(box, QKeySequence::Paste);
-    QCOMPARE(box->text().size(), input::kMaxTextLength);
-    QCOMPARE(boxes.size(), 1);
-    const MessageBoxRequest warning = boxes.takeFirst();
-    QCOMPARE(warning.text, QString::fromStdString(input::CutNote(box->accessibleName().toStdString())));
-    QVERIFY(warning.text.contains(box->accessibleName()));
-    QCOMPARE(warning.icon, QMessageBox::Warning);
-    // A paste that fits is no warning.
-    box->selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("100"));
-    QTest::keySequence(box, QKeySequence::Paste);
-    QCOMPARE(boxes.size(), 0);
-  }
-  QMap<QString, QRect> after;
-  for (const QWidget* widget : form->findChildren<QWidget*>()) after[widget->objectName()] = widget->geometry();
-  QCOMPARE(after, before);
-  QCOMPARE(form->size(), size);
 }
 
 }  // namespace kvg
