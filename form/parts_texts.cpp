@@ -12,6 +12,12 @@ std::string RowName(const Row& row) {
   return name;
 }
 
+std::string WithMnemonic(std::string_view caption, char letter) {
+  std::string marked(caption);
+  if (const std::size_t at = marked.find(letter); at != std::string::npos) marked.insert(at, "&");
+  return marked;
+}
+
 std::string Heading(const Column& column, std::string_view beforeUnit) {
   std::string heading(column.caption);
   if (!column.unit.empty()) heading.append(beforeUnit).append("(").append(column.unit).append(")");

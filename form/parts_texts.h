@@ -59,6 +59,16 @@ inline constexpr std::array<Input, kInputCount> kInputs = {{
      &PartsRequest::Stock, kDefaults.Stock, false, "250, 270, 300"},
 }};
 
+// The window's captions take an Alt-letter each, unique with Copy's C and Open's O; a page's take none.
+inline constexpr std::array<char, kInputCount> kInputMnemonics = {'P', 'T', 'R', 'L', 'H', 'S'};
+inline constexpr char kSeriesMnemonic = 'e';
+// The caption with "&" before the first of its letter: WithMnemonic("TCR (ppm/C):", 'R') is "TC&R (ppm/C):".
+std::string WithMnemonic(std::string_view caption, char letter);
+
+// The window's message under each box: what is wrong with it, or that a paste was cut.
+inline constexpr std::array<std::string_view, kInputCount> kInputMessageNames = {
+    "PartsPeakMsg", "PartsToleranceMsg", "PartsTcrMsg", "PartsTminMsg", "PartsTmaxMsg", "PartsStockMsg"};
+
 // The series shown: every one, or the one chosen.
 inline constexpr std::string_view kSeriesName = "PartsSeriesComb";
 inline constexpr std::string_view kSeriesCaption = "Series:";

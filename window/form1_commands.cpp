@@ -94,13 +94,20 @@ void Form1::showHelp() { ShowMessageBox(this, {HelpText(), QMessageBox::Informat
 void Form1::showParts() {
   if (!partsWindow_) {
     partsWindow_ = new PartsWindow(ImaxTxt, BattCapTxt, this);
-    // Beside the calculator rather than over the figures it follows.
+    // Beside the calculator rather than over the boxes it follows; its frame is taken to be the calculator's.
     if (const QScreen* shown = screen()) {
-      if (const auto at = PlaceBeside(frameGeometry(), partsWindow_->size(), shown->availableGeometry()))
-        partsWindow_->move(*at);
+      const QSize frame = frameGeometry().size() - size();
+      QRect inputs;
+      for (const QLineEdit* box : {ImaxTxt, BattCapTxt}) inputs |= QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+      const QRect place = PlaceParts(frameGeometry(), inputs, partsWindow_->size() + frame,
+                                   partsWindow_->minimumSizeHint().width() + frame.width(), shown->availableGeometry());
+      partsWindow_->resize(place.size() - frame);
+      partsWindow_->move(place.topLeft());
+      partsWindow_->fitToRows();
     }
   }
   partsWindow_->show();
+  partsWindow_->fitToRows();
   partsWindow_->raise();
   partsWindow_->activateWindow();
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,14 +42,45 @@ QLabel* AddMessage(QWidget* parent, std::string_view name) {
   return label;
 }
 
+// A table whose size hint is all its columns and rows, with room for the
+// sideways scrollbar when the columns are wider than it, so no row sits under it.
+class RowsTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+  QSize sizeHint() const override {
+    const int frame = 2 * frameWidth();
+    const int columns = horizontalHeader()->length();
+    int width = frame + columns;
+    if (verticalScrollBar()->isVisible()) width += verticalScrollBar()->sizeHint().width();
+    int height = frame + horizontalHeader()->sizeHint().height() + verticalHeader()->length();
+    if (columns + frame > this->width()) height += horizontalScrollBar()->sizeHint().height();
+    return {width, height};
+  }
+};
+
 }  // namespace
 
 std::optional<QPoint> PlaceBeside(const QRect& calculator, const QSize& size, const QRect& screen) {
-  for (const QPoint at : {QPoint(calculator.right() + 1, calculator.top()),
-                          QPoint(calculator.left(), calculator.bottom() + 1)}) {
+  // Moved up or left only as far as the screen needs, never onto the calculator.
+  for (const QPoint at : {QPoint(calculator.right() + 1, std::min(calculator.top(), screen.bottom() + 1 - size.height())),
+                          QPoint(std::min(calculator.left(), screen.right() + 1 - size.width()), calculator.bottom() + 1)}) {
     if (screen.contains(QRect(at, size))) return at;
   }
   return std::nullopt;
+}
+
+QRect PlaceParts(const QRect& calculator, const QRect& inputs, const QSize& frame, int narrowest, const QRect& screen) {
+  if (const auto at = PlaceBeside(calculator, frame, screen)) return {*at, frame};
+  int left = std::max(inputs.right() + 1, screen.right() + 1 - frame.width());
+  int width = std::min(frame.width(), screen.right() + 1 - left);
+  // Where even its narrowest does not fit right of them, it covers as little of them as it can.
+  if (width < narrowest) {
+    width = std::min(narrowest, screen.width());
+    left = screen.right() + 1 - width;
+  }
+  const int height = std::min(frame.height(), screen.height());
+  const int top = std::max(screen.top(), std::min(calculator.top(), screen.bottom() + 1 - height));
+  return {left, top, width, height};
 }
 
 PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QWidget* parent)
@@ -72,7 +104,6 @@ PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QW
   PartsCopyBtn->setAccessibleDescription(FormText(parts::kCopyDescription));
   PartsCopyBtn->setAutoDefault(false);
   idealRow->addWidget(PartsIdealLbl, 1);
-  idealRow->addWidget(PartsCopyBtn);
   area->addLayout(idealRow);
 
   PartsFailureLbl = AddMessage(this, parts::kFailureName);
@@ -86,13 +117,17 @@ PartsWindow::PartsWindow(const QLineEdit* current, const QLineEdit* capacity, QW
   PartsHelpLbl = AddMessage(this, parts::kHelpName);
   PartsHelpLbl->setText(FormText(parts::kAccuracyHelp) + QLatin1Char('\n') + FormText(parts::kBreaksHelp));
   area->addWidget(PartsHelpLbl);
+  // Under the table it copies, so the tab order follows what is seen.
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(PartsCopyBtn);
+  area->addLayout(buttons);
   buildTabOrder();
 
   connect(current_, &QLineEdit::textChanged, this, &PartsWindow::Size);
   connect(capacity_, &QLineEdit::textChanged, this, &PartsWindow::Size);
   connect(PartsCopyBtn, &QPushButton::clicked, this, &PartsWindow::Copy);
   Size();
-  fitToTable();
 }
 
 PartsWindow::~PartsWindow() = default;
@@ -120,8 +155,12 @@ QFormLayout* PartsWindow::buildInputs() {
     box->setAccessibleName(FormText(input.accessibleName));
     box->setPlaceholderText(FormText(input.placeholder));
     box->setMaxLength(input::kMaxTextLength);
-    auto* caption = new QLabel(FormText(input.caption), this);
+    auto* caption = new QLabel(Text(parts::WithMnemonic(input.caption, parts::kInputMnemonics[i])), this);
     caption->setBuddy(box);
+    messages_[i] = AddMessage(this, parts::kInputMessageNames[i]);
+    messages_[i]->setVisible(false);
+    auto* field = new QVBoxLayout;
+    field->setSpacing(0);
     if (i == parts::kStock) {
       PartsOpenBtn = new QPushButton(FormText(parts::kOpenCaption), this);
       PartsOpenBtn->setObjectName(FormText(parts::kOpenName));
@@ -135,10 +174,21 @@ QFormLayout* PartsWindow::buildInputs() {
       auto* row = new QHBoxLayout;
       row->addWidget(box, 1);
       row->addWidget(PartsOpenBtn);
-      inputs->addRow(caption, row);
+      field->addLayout(row);
     } else {
-      inputs->addRow(caption, box);
+      field->addWidget(box);
     }
+    field->addWidget(messages_[i]);
+    inputs->addRow(caption, field);
+    // Qt cuts a paste at the bound and says so only by this signal; the window says it at the box.
+    connect(box, &QLineEdit::inputRejected, this, [this, i, box] {
+      if (box->text().size() < box->maxLength()) return;
+      cut_[i] = true;
+      drawMessages();
+    });
+    connect(box, &QLineEdit::textChanged, this, [this, i, box] {
+      if (box->text().size() < box->maxLength()) cut_[i] = false;
+    });
     connect(box, &QLineEdit::textChanged, this, &PartsWindow::Size);
     inputs_[i] = box;
   }
@@ -147,7 +197,7 @@ QFormLayout* PartsWindow::buildInputs() {
   PartsSeriesComb->setAccessibleName(FormText(parts::kSeriesAccessibleName));
   PartsSeriesComb->addItem(FormText(parts::kEverySeries));
   for (const Series series : kAllSeries) PartsSeriesComb->addItem(FormText(SeriesName(series)));
-  auto* caption = new QLabel(FormText(parts::kSeriesCaption), this);
+  auto* caption = new QLabel(Text(parts::WithMnemonic(parts::kSeriesCaption, parts::kSeriesMnemonic)), this);
   caption->setBuddy(PartsSeriesComb);
   inputs->addRow(caption, PartsSeriesComb);
   connect(PartsSeriesComb, &QComboBox::currentIndexChanged, this, &PartsWindow::Size);
@@ -168,7 +218,7 @@ QGroupBox* PartsWindow::buildBudget() {
 }
 
 void PartsWindow::buildTable() {
-  PartsTable = new QTableWidget(0, static_cast<int>(parts::kColumns.size()), this);
+  PartsTable = new RowsTable(0, static_cast<int>(parts::kColumns.size()), this);
   PartsTable->setObjectName(FormText(parts::kTableName));
   PartsTable->setAccessibleName(FormText(parts::kTableAccessibleName));
   PartsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,7 +228,6 @@ void PartsWindow::buildTable() {
   PartsTable->setWordWrap(false);
   PartsTable->setAlternatingRowColors(true);
   PartsTable->verticalHeader()->hide();
-  PartsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   PartsTable->horizontalHeader()->setStretchLastSection(true);
   for (std::size_t i = 0; i < parts::kColumns.size(); ++i) {
     const parts::Column& column = parts::kColumns[i];
@@ -203,11 +252,28 @@ void PartsWindow::buildTabOrder() {
   next(PartsCopyBtn);
 }
 
-// Wide enough for every column and tall enough for every row, as far as the screen allows.
-void PartsWindow::fitToTable() {
-  QSize wanted = sizeHint();
-  if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
-  resize(wanted);
+// Wide enough for every column when first made; then as tall as the rows and messages need, as far as the
+// screen allows below the window's top. What does not fit scrolls inside the table, never under a message.
+void PartsWindow::fitToRows() {
+  const QScreen* shown = screen();
+  if (!shown) return;
+  const QRect room = shown->availableGeometry();
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  const int top = widthSet_ ? std::max(room.top(), frameGeometry().top()) : room.top();
+  const int most = room.bottom() + 1 - top - frame.height();
+  PartsTable->updateGeometry();
+  layout()->activate();
+  if (!widthSet_) resize(std::min(sizeHint().width(), room.width() - frame.width()), height());
+  widthSet_ = true;
+  // Twice: the first height may bring the sideways scrollbar, which the second makes room for.
+  for (int pass = 0; pass < 2; ++pass) {
+    layout()->activate();
+    const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    resize(width(), std::min(wanted, most));
+  }
+  // A frame wider than the one guessed for it is kept on the screen.
+  if (isVisible() && frameGeometry().right() > room.right())
+    move(std::max(room.left(), pos().x() - (frameGeometry().right() - room.right())), pos().y());
 }
 
 void PartsWindow::Size() {
@@ -237,14 +303,6 @@ void PartsWindow::Draw(const parts::PartsTable& table) {
   for (const parts::Fault& fault : table.faults) failure += (failure.isEmpty() ? "" : "\n") + Text(fault.message);
   PartsFailureLbl->setText(failure);
   PartsFailureLbl->setVisible(!failure.isEmpty());
-  // A screen reader hears what is wrong with a box when it reaches it.
-  for (std::size_t i = 0; i < inputs_.size(); ++i) {
-    QString why;
-    for (const parts::Fault& fault : table.faults) {
-      if (fault.input == parts::kInputs[i].key) why = Text(fault.message);
-    }
-    inputs_[i]->setAccessibleDescription(why);
-  }
   PartsRecommendationLbl->setText(table.recommendation.empty()
                                       ? QString()
                                       : FormText(parts::kRecommendationCaption) + Text(table.recommendation));
@@ -264,6 +322,22 @@ void PartsWindow::Draw(const parts::PartsTable& table) {
   PartsNotesLbl->setVisible(!notes.isEmpty());
   DrawRows(table);
   shown_ = table;
+  drawMessages();
+}
+
+// Each box's message under it; a screen reader hears what is wrong with a box when it reaches it.
+void PartsWindow::drawMessages() {
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    QString why;
+    for (const parts::Fault& fault : shown_.faults) {
+      if (fault.input == parts::kInputs[i].key) why = Text(fault.message);
+    }
+    inputs_[i]->setAccessibleDescription(why);
+    if (cut_[i]) why += (why.isEmpty() ? "" : "\n") + Text(input::CutNote(parts::kInputs[i].accessibleName));
+    messages_[i]->setText(why);
+    messages_[i]->setVisible(!why.isEmpty());
+  }
+  fitToRows();
 }
 
 void PartsWindow::DrawRows(const parts::PartsTable& table) {

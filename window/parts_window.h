@@ -28,6 +28,10 @@ namespace kvg {
 // it, wherever the screen has room for all of it; else nowhere in particular,
 // and the window system places it.
 std::optional<QPoint> PlaceBeside(const QRect& calculator, const QSize& size, const QRect& screen);
+// The frame's place and size: beside the calculator as above; else right of
+// the calculator's inputs, over the rest of it, as far as the screen allows and
+// no narrower than narrowest; on a screen too small for that, at its right edge.
+QRect PlaceParts(const QRect& calculator, const QRect& inputs, const QSize& frame, int narrowest, const QRect& screen);
 
 class PartsWindow : public QDialog {
   Q_OBJECT
@@ -44,12 +48,16 @@ class PartsWindow : public QDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ public:
+  // As tall as its rows and messages need, up to the screen below its top.
+  void fitToRows();
+
  private:
   QFormLayout* buildInputs();
   QGroupBox* buildBudget();
   void buildTable();
   void buildTabOrder();
-  void fitToTable();
+  void drawMessages();
   void Size();
   void Draw(const form::parts::PartsTable& table);
   void DrawRows(const form::parts::PartsTable& table);
@@ -59,6 +67,8 @@ class PartsWindow : public QDialog {
   const QLineEdit* capacity_;
 
   std::array<QLineEdit*, form::parts::kInputCount> inputs_{};
+  std::array<QLabel*, form::parts::kInputCount> messages_{};  // under each box
+  std::array<bool, form::parts::kInputCount> cut_{};          // a paste ran past the box's bound
   QComboBox* PartsSeriesComb = nullptr;
   QGroupBox* PartsBudgetFrame = nullptr;
   std::array<QLabel*, form::parts::kBudgetFigures.size()> budget_{};
@@ -72,6 +82,7 @@ class PartsWindow : public QDialog {
   QPushButton* PartsOpenBtn = nullptr;
 
   form::parts::PartsTable shown_;  // what Copy copies
+  bool widthSet_ = false;          // the first fit sets the width; the user's is kept after
   std::string library_;            // the stock read by OpenLibrary
   QString libraryName_;            // its file's name, which the stock box shows while it stands
 };

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,6 +200,16 @@ class PartsWindowTest : public FormFixture {
   void closingTheCalculatorEndsTheProgramWithPartsOpen();
   void standsBesideTheCalculatorWhereThereIsRoom_data();
   void standsBesideTheCalculatorWhereThereIsRoom();
+  void standsClearOfTheCalculatorsInputs_data();
+  void standsClearOfTheCalculatorsInputs();
+  void opensClearOfTheCalculatorsInputs();
+  void heightFollowsItsRows_data();
+  void heightFollowsItsRows();
+  void captionsTakeUniqueAltLettersAndTabFollowsTheLayout();
+  void aFaultIsShownAtItsBox_data();
+  void aFaultIsShownAtItsBox();
+  void aCutPasteIsSaidAtItsBox_data();
+  void aCutPasteIsSaidAtItsBox();
 };
 
 void PartsWindowTest::opensOneWindowOnFirstUse_data() {
@@ -642,6 +654,269 @@ void PartsWindowTest::standsBesideTheCalculatorWhereThereIsRoom() {
   const std::optional<QPoint> place = PlaceBeside(calculator, size, screen);
   QCOMPARE(place.has_value(), placed);
   if (placed) QCOMPARE(*place, at);
+}
+
+void PartsWindowTest::standsClearOfTheCalculatorsInputs_data() {
+  QTest::addColumn<QRect>("calculator");
+  QTest::addColumn<QSize>("frame");
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QRect>("place");
+  const QRect screen(0, 0, 1920, 1200);
+  const QRect calculator(0, 0, 759, 603);
+  QTest::newRow("right of it") << calculator << QSize(1027, 596) << screen << QRect(759, 0, 1027, 596);
+  QTest::newRow("right of it, moved up to stay on the screen")
+      << QRect(0, 800, 759, 400) << QSize(1027, 596) << screen << QRect(759, 604, 1027, 596);
+  QTest::newRow("below it, moved left to stay on the screen")
+      << QRect(1200, 0, 720, 500) << QSize(1027, 596) << screen << QRect(893, 500, 1027, 596);
+  QTest::newRow("no room beside: over the chart, right of the inputs")
+      << QRect(500, 300, 759, 603) << QSize(1027, 596) << screen << QRect(893, 300, 1027, 596);
+  QTest::newRow("too wide for the room right of the inputs: narrowed")
+      << calculator << QSize(1800, 700) << QRect(0, 0, 1024, 768) << QRect(361, 0, 663, 700);
+  QTest::newRow("taller than the screen: as tall as it")
+      << calculator << QSize(900, 2000) << QRect(0, 0, 1024, 768) << QRect(361, 0, 663, 768);
+  QTest::newRow("too narrow right of the inputs: at the screen's right edge")
+      << calculator << QSize(900, 500) << QRect(0, 0, 800, 800) << QRect(300, 0, 500, 500);
+}
+
+// The inputs stand where the calculator's boxes do: x 20 to 360 of its frame.
+void PartsWindowTest::standsClearOfTheCalculatorsInputs() {
+  QFETCH(QRect, calculator);
+  QFETCH(QSize, frame);
+  QFETCH(QRect, screen);
+  QFETCH(QRect, place);
+  const QRect inputs(calculator.left() + 20, calculator.top() + 24, 341, 66);
+  const int narrowest = 500;
+  const QRect placed = PlaceParts(calculator, inputs, frame, narrowest, screen);
+  QCOMPARE(placed, place);
+  QVERIFY(screen.contains(placed));
+  QVERIFY(placed.width() >= narrowest);
+  if (screen.right() - inputs.right() >= narrowest) QVERIFY(!placed.intersects(inputs));
+}
+
+// On the offscreen screen, too small for both windows side by side, it still leaves the boxes it follows clear.
+void PartsWindowTest::opensClearOfTheCalculatorsInputs() {
+  QVERIFY(ShowActive(form.get()));
+  QDialog* window = openParts();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QSize least = window->minimumSizeHint();
+  if (form->screen()->availableGeometry().width() < least.width() ||
+      form->screen()->availableGeometry().height() < least.height() * 3 / 2)
+    QSKIP("The screen is smaller than the window needs; the runs on larger screens cover this.");
+  const QRect screen = form->screen()->availableGeometry();
+  const auto where = [&] {
+    QString text;
+    QDebug(&text) << screen << window->frameGeometry() << form->frameGeometry() << window->minimumSizeHint();
+    return text;
+  };
+  QTRY_VERIFY2(screen.contains(window->frameGeometry()), qPrintable(where()));
+  const QRect parts = window->frameGeometry();
+  QVERIFY(parts.width() >= window->minimumSizeHint().width());
+  QRect inputs;
+  for (const char* name : {"ImaxTxt", "BattCapTxt"}) {
+    auto* box = control(QString::fromLatin1(name));
+    inputs |= QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+  }
+  if (screen.right() - inputs.right() >= window->minimumSizeHint().width()) {
+    QVERIFY2(!parts.intersects(inputs), qPrintable(where()));
+  } else {
+    QCOMPARE(parts.right(), screen.right());  // a screen too small for both: as far from them as it can
+  }
+  // With room beside, it stands clear of the whole calculator.
+  if (screen.width() - form->frameGeometry().right() > parts.width()) QVERIFY(!parts.intersects(form->frameGeometry()));
+}
+
+void PartsWindowTest::heightFollowsItsRows_data() {
+  QTest::addColumn<QString>("stock");
+  QTest::addColumn<int>("rows");
+  QTest::newRow("the series only") << "" << 8;
+  QTest::newRow("two stock rows") << "250, 300" << 10;
+  QTest::newRow("two stock rows and a note") << "250;270;foo;300" << 10;
+  QTest::newRow("two stock rows, a note, a fault") << "250;270;foo;300;-5" << 10;
+}
+
+// Every row shows whole, none under the sideways scrollbar, and no message stands over the table.
+void PartsWindowTest::heightFollowsItsRows() {
+  QFETCH(QString, stock);
+  QFETCH(int, rows);
+  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
+  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
+  QDialog* window = openParts();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QSize least = window->minimumSizeHint();
+  if (form->screen()->availableGeometry().width() < least.width() ||
+      form->screen()->availableGeometry().height() < least.height() * 3 / 2)
+    QSKIP("The screen is smaller than the window needs; the runs on larger screens cover this.");
+  const int before = window->height();
+  if (!stock.isEmpty()) typeInParts(parts::kStock, stock);
+  QCOMPARE(table()->rowCount(), rows);
+  QCoreApplication::processEvents();
+  const int last = table()->rowCount() - 1;
+  const QRect screen = window->screen()->availableGeometry();
+  if (window->frameGeometry().bottom() < screen.bottom()) {
+    QTRY_VERIFY(table()->rowViewportPosition(last) + table()->rowHeight(last) <= table()->viewport()->height());
+    QCOMPARE(table()->rowViewportPosition(0), 0);
+    QVERIFY(!table()->verticalScrollBar()->isVisible());
+  } else {
+    QVERIFY(table()->verticalScrollBar()->isVisible());  // at the screen's foot, the rest scrolls
+  }
+  if (rows > 8) QVERIFY(window->height() > before || window->frameGeometry().bottom() >= screen.bottom());
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisible()) continue;
+    const QRect at(label->mapTo(window, QPoint(0, 0)), label->size());
+    QVERIFY2(!at.intersects(table()->geometry()), qPrintable(label->objectName() + ": " + label->text()));
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()) || !label->wordWrap(), qPrintable(label->text()));
+  }
+  const auto where = [&] {
+    QString text;
+    QDebug(&text) << window->screen()->availableGeometry() << window->frameGeometry() << window->minimumSize();
+    return text;
+  };
+  QVERIFY2(window->screen()->availableGeometry().contains(window->frameGeometry()), qPrintable(where()));
+  // A library longer than the screen scrolls inside the table, and the window stops at the screen's foot.
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QFile file(folder.filePath(QStringLiteral("stock.csv")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Part,Resistance\n");
+  for (int i = 0; i < 200; ++i) file.write("RL-" + QByteArray::number(i) + ",300\n");
+  file.close();
+  QVERIFY(qobject_cast<PartsWindow*>(window)->OpenLibrary(file.fileName()));
+  QCOMPARE(table()->rowCount(), 8 + 200);
+  QTRY_VERIFY(table()->verticalScrollBar()->isVisible());
+  QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->isVisible()) QVERIFY(!QRect(label->mapTo(window, QPoint(0, 0)), label->size()).intersects(table()->geometry()));
+  }
+  // Back to fewer rows, the window shrinks to them.
+  typeInParts(parts::kStock, QString());
+  QTRY_VERIFY2(window->height() == before, qPrintable(QStringLiteral("%1 %2 %3 %4 %5").arg(window->height()).arg(before)
+      .arg(table()->horizontalScrollBar()->isVisible()).arg(table()->horizontalHeader()->length()).arg(table()->width())));
+}
+
+// Alt and a caption's underlined letter reach its box; no two share a letter; Tab walks top to bottom, left to right.
+void PartsWindowTest::captionsTakeUniqueAltLettersAndTabFollowsTheLayout() {
+  QVERIFY(ShowActive(form.get()));
+  QDialog* window = openParts();
+  QVERIFY(ShowActive(window));
+  QMap<QChar, QString> letters;
+  const auto take = [&](const QString& text) {
+    const qsizetype amp = text.indexOf('&');
+    if (amp < 0 || amp + 1 >= text.size()) return;
+    const QChar letter = text[amp + 1].toUpper();
+    QVERIFY2(!letters.contains(letter), qPrintable(text + " and " + letters.value(letter)));
+    letters[letter] = text;
+  };
+  for (const QLabel* label : window->findChildren<QLabel*>()) take(label->text());
+  for (const QPushButton* button : window->findChildren<QPushButton*>()) take(button->text());
+  QCOMPARE(letters.size(), int(parts::kInputCount) + 3);  // the inputs, the series, Copy and Open
+  for (std::size_t i = 0; i < parts::kInputCount; ++i) {
+    part(parts::kSeriesName)->setFocus();
+    const char letter = parts::kInputMnemonics[i];
+    QTest::keyClick(window, Qt::Key(QChar(letter).toUpper().unicode()), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), Text(parts::kInputs[i].name));
+  }
+  QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+  QCOMPARE(QApplication::focusWidget()->objectName(), Text(parts::kSeriesName));
+
+  part(parts::kInputs[0].name)->setFocus();
+  QWidget* previous = QApplication::focusWidget();
+  for (int step = 0; step < 9; ++step) {
+    QTest::keyClick(previous, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    const QRect was(previous->mapTo(window, QPoint(0, 0)), previous->size());
+    const QRect is(next->mapTo(window, QPoint(0, 0)), next->size());
+    const bool sameLine = is.top() <= was.bottom() && was.top() <= is.bottom();
+    QVERIFY2(sameLine ? is.left() > was.right() : is.top() > was.bottom(),
+             qPrintable(previous->objectName() + " then " + next->objectName()));
+    previous = next;
+  }
+}
+
+void PartsWindowTest::aFaultIsShownAtItsBox_data() {
+  QTest::addColumn<int>("input");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("a peak of 0") << int(parts::kPeak) << "0";
+  QTest::newRow("a tolerance in words") << int(parts::kTolerance) << "one";
+  QTest::newRow("a TCR past the range") << int(parts::kTcr) << "1e999";
+}
+
+void PartsWindowTest::aFaultIsShownAtItsBox() {
+  QFETCH(int, input);
+  QFETCH(QString, text);
+  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
+  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
+  QDialog* window = openParts();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const auto at = static_cast<std::size_t>(input);
+  typeInParts(at, text);
+  Typed typed = Defaults();
+  typed.texts[at] = text;
+  const parts::PartsTable expected = Expected(QStringLiteral("100"), QStringLiteral("1000"), typed);
+  QVERIFY(!expected.faults.empty());
+  for (std::size_t i = 0; i < parts::kInputCount; ++i) {
+    auto* message = part<QLabel>(parts::kInputMessageNames[i]);
+    auto* box = part<QLineEdit>(parts::kInputs[i].name);
+    QCOMPARE(message->isVisible(), i == at);
+    QCOMPARE(message->text(), box->accessibleDescription());
+    if (i != at) continue;
+    QVERIFY(message->text().contains(text));
+    QCOMPARE(message->text(), QString::fromStdString(expected.faults.front().message));
+    // Under its own box, before the next box's row.
+    const QRect boxAt(box->mapTo(window, QPoint(0, 0)), box->size());
+    const QRect shown(message->mapTo(window, QPoint(0, 0)), message->size());
+    QCOMPARE(shown.left(), boxAt.left());
+    QVERIFY(shown.top() > boxAt.bottom());
+    if (i + 1 < parts::kInputCount) {
+      QVERIFY(shown.bottom() < part(parts::kInputs[i + 1].name)->mapTo(window, QPoint(0, 0)).y());
+    }
+  }
+  typeInParts(at, Text(parts::kInputs[at].start));
+  QVERIFY(part(parts::kInputMessageNames[at])->isHidden());
+}
+
+void PartsWindowTest::aCutPasteIsSaidAtItsBox_data() {
+  QTest::addColumn<int>("input");
+  QTest::addColumn<QString>("pasted");
+  // Cut short, 0.000...01 would read as 0: a cut is a changed figure.
+  QTest::newRow("a tolerance of many zeros") << int(parts::kTolerance)
+                                             << "0." + QString(40000, '0') + "1";
+  QTest::newRow("a long stock list") << int(parts::kStock) << QString("300,").repeated(9000) + "250";
+}
+
+void PartsWindowTest::aCutPasteIsSaidAtItsBox() {
+  QFETCH(int, input);
+  QFETCH(QString, pasted);
+  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
+  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
+  QDialog* window = openParts();
+  QVERIFY(ShowActive(window));
+  const auto at = static_cast<std::size_t>(input);
+  auto* box = part<QLineEdit>(parts::kInputs[at].name);
+  auto* message = part<QLabel>(parts::kInputMessageNames[at]);
+  QVERIFY(message->isHidden());
+  box->setFocus();
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keySequence(box, QKeySequence::Paste);
+  QCOMPARE(box->text(), pasted.left(input::kMaxTextLength));
+  const QString note = QString::fromStdString(input::CutNote(parts::kInputs[at].accessibleName));
+  QVERIFY(message->isVisible());
+  QVERIFY2(message->text().endsWith(note), qPrintable(message->text()));
+  QVERIFY(note.contains(Text(parts::kInputs[at].accessibleName)) && note.contains(QStringLiteral("32,767")));
+  // Each other box stays quiet, and so does the calculator.
+  for (std::size_t i = 0; i < parts::kInputCount; ++i)
+    if (i != at) QVERIFY(part(parts::kInputMessageNames[i])->isHidden());
+  QCOMPARE(boxes.size(), 0);
+  // A key past the bound is cut too; once the box holds less, the note goes.
+  QTest::keyClick(box, Qt::Key_5);
+  QVERIFY(message->text().endsWith(note));
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QVERIFY(!message->text().contains(note));
+  // A paste that fits says nothing.
+  box->selectAll();
+  QGuiApplication::clipboard()->setText(Text(parts::kInputs[at].start));
+  QTest::keySequence(box, QKeySequence::Paste);
+  QVERIFY(message->isHidden());
 }
 
 }  // namespace kvg
