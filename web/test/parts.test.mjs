@@ -163,6 +163,8 @@ describe(`the Parts panel in ${browserName}`, () => {
       });
     const closed = await layout();
     assert.equal(await panelOpen(page), false);
+    // Its sizing is a script of its own, read from disk only as the panel first opens.
+    assert.equal(await page.evaluate(() => typeof self.kvgPartsCore), 'undefined');
     const item = await page.$eval('#mnuPartsItem', (el) => [el.textContent, el.getAttribute('aria-expanded'),
       el.getAttribute('aria-keyshortcuts'), el.getAttribute('aria-controls')]);
     assert.deepEqual(item, ['Parts', 'false', 'Alt+Shift+P', 'PartsPanel']);
@@ -172,6 +174,8 @@ describe(`the Parts panel in ${browserName}`, () => {
 
     await openParts(page);
     assert.equal(await focused(page), 'PartsHeading');
+    assert.deepEqual(await page.$$eval('script', (all) => all.map((s) => new URL(s.src).pathname.split('/').pop()).sort()),
+      ['app.js', 'parts-core.js']);
     assert.equal(await page.$eval('#mnuPartsItem', (el) => el.getAttribute('aria-expanded')), 'true');
     assert.deepEqual(await layout(), closed);
     const [windowBottom, panelTop] = await page.evaluate(() => [
