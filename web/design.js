@@ -9,18 +9,25 @@
 const parts = [];
 
 // What the page says about the link: the boxes whose text it cut to the
-// box's bound, and whether the last rewrite of the address failed.
-const cut = new Set();
+// box's bound, from a link or a paste, and whether the last rewrite of the
+// address failed.
+const cut = new Map();
 let rewriteFailed = false;
+
+const kCutSaid = {
+  link: 'The link held more than a box takes',
+  paste: 'The paste held more than a box takes',
+};
 
 function sayLinkState() {
   const status = document.getElementById('linkStatus');
   const lines = [];
-  if (cut.size > 0) {
-    const bound = document.querySelector('#Form1 input').maxLength;
-    const names = [...cut].map((caption) => `“${caption}”`);
+  const bound = document.querySelector('#Form1 input').maxLength;
+  for (const [from, said] of Object.entries(kCutSaid)) {
+    const names = [...cut].filter(([, how]) => how === from).map(([caption]) => `“${caption}”`);
+    if (names.length === 0) continue;
     const list = names.length > 1 ? `${names.slice(0, -1).join(', ')} and ${names.at(-1)}` : names[0];
-    lines.push(`The link held more than a box takes: only the first ${bound} characters of ${list} are used.`);
+    lines.push(`${said}: only the first ${bound} characters of ${list} are used.`);
   }
   if (rewriteFailed) lines.push('The address could not be updated: the browser refused a link this long. The figures are for the boxes as shown.');
   status.textContent = lines.join(' ');
@@ -34,9 +41,33 @@ export function boundToBox(text, maxLength, caption) {
   return text.slice(0, maxLength);
 }
 
-export function noteCut(caption) {
-  cut.add(caption.replace(/:\s*$/, ''));
+export function noteCut(caption, from = 'link') {
+  cut.set(caption.replace(/:\s*$/, ''), from);
   sayLinkState();
+}
+
+// A paste that its box's bound cuts is said as a link's is, until that box is
+// next edited: the browser cuts it with no word. Blanks are left out of the
+// count, as each browser treats a pasted line break in its own way.
+export function watchPastes() {
+  const solid = (text) => text.replace(/\s/g, '').length;
+  const captionOf = (box) => box.labels?.[0]?.textContent.replace(/:\s*$/, '') ?? '';
+  document.addEventListener('input', (event) => {
+    const caption = captionOf(event.target);
+    if (cut.get(caption) !== 'paste') return;
+    cut.delete(caption);
+    sayLinkState();
+  });
+  document.addEventListener('paste', (event) => {
+    const box = event.target;
+    if (!(box instanceof HTMLInputElement) || box.maxLength < 0 || !captionOf(box)) return;
+    const { value, selectionStart, selectionEnd } = box;
+    const whole = solid(value.slice(0, selectionStart) + event.clipboardData.getData('text') + value.slice(selectionEnd));
+    // After the browser has put the paste in.
+    setTimeout(() => {
+      if (solid(box.value) < whole) noteCut(captionOf(box), 'paste');
+    });
+  });
 }
 
 export function addFragmentPart(part) {

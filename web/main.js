@@ -18,7 +18,7 @@ import {
   showMarker,
   textOf,
 } from './controls.js';
-import { addFragmentPart, boundToBox, copyText, inputLines, restoreFragment, writeFragment } from './design.js';
+import { addFragmentPart, boundToBox, copyText, inputLines, restoreFragment, watchPastes, writeFragment } from './design.js';
 import {
   kPartsItem,
   openParts,
@@ -229,6 +229,7 @@ function start() {
   document.querySelector('[role="menubar"]').addEventListener('keydown', onMenuKey);
   document.addEventListener('keydown', onKey);
   document.getElementById('copyDesign').addEventListener('click', copyDesign);
+  watchPastes();
   corePromise = loadCore();
   // The panel is there, closed and empty, before the page says it is ready.
   startParts(corePromise, loadPartsCore);

@@ -38,6 +38,11 @@ const element = (tag, properties = {}, ...children) => {
   return made;
 };
 const isOpen = () => filled() && panel().hidden === false;
+// A phone lays the table out as cards (parts.css), which drops a table's roles in some browsers: they are given.
+const withRole = (el, role) => {
+  el.setAttribute('role', role);
+  return el;
+};
 
 function inputField(input) {
   const box = element('input', {
@@ -95,7 +100,7 @@ const stockBox = () => panel().querySelector('input[data-key="stock"]');
 const fromLibrary = () => library !== null && stockBox().value === library.name;
 
 function header(column) {
-  const cell = element('th', { scope: 'col' }, column.caption);
+  const cell = withRole(element('th', { scope: 'col' }, column.caption), 'columnheader');
   cell.dataset.column = column.key;
   if (column.unit !== '') cell.append(' ', element('span', { className: 'parts-unit' }, `(${column.unit})`));
   return cell;
@@ -132,12 +137,12 @@ function build() {
   const copy = element('button', { id: 'PartsCopyBtn', type: 'button', className: 'parts-close', title: layout.copyDescription },
     layout.copyTable);
   copy.addEventListener('click', () => navigator.clipboard?.writeText(shownTsv));
-  const table = element('table', { id: 'PartsTable' },
+  const table = withRole(element('table', { id: 'PartsTable' },
     element('caption', { id: 'PartsTableCaption' }, layout.tableCaption),
-    element('thead', {}, element('tr', {}, ...layout.columns.map(header))),
-    element('tbody'));
+    withRole(element('thead', {}, withRole(element('tr', {}, ...layout.columns.map(header)), 'row')), 'rowgroup'),
+    withRole(element('tbody'), 'rowgroup')), 'table');
   const scroller = element('div', { className: 'parts-scroll', tabIndex: 0 }, table);
-  // Narrow screens scroll the table sideways; the scroller takes a Tab stop for that.
+  // A table wider than the screen scrolls sideways (a phone has cards); the scroller takes a Tab stop for that.
   scroller.setAttribute('role', 'region');
   scroller.setAttribute('aria-labelledby', 'PartsTableCaption');
   const budget = element('dl', { className: 'parts-budget' }, ...layout.accuracyColumns.map((column) => {
@@ -199,16 +204,20 @@ function render(table) {
   recommendation.textContent = table.recommendation ?? '';
   show('.parts-recommendation', table.sized && (table.recommendation ?? '') !== '');
   root.querySelector('[data-field="IdealResistor"]').textContent = table.idealResistor;
+  // A card names each figure by its column's heading.
+  const headings = new Map([...root.querySelectorAll('#PartsTable thead th')].map((th) => [th.dataset.column, th.textContent]));
   root.querySelector('#PartsTable tbody').replaceChildren(...table.rows.map((row) => {
-    const line = element('tr');
+    const line = withRole(element('tr'), 'row');
     line.dataset.series = row.series;
     line.dataset.side = row.side;
     if (row.part) line.dataset.part = row.part;
     for (const [key, text] of row.cells) {
       // A row is named by its series and side together: "E24 below".
-      const cell = element(kRowHeads.includes(key) ? 'th' : 'td', {}, text);
-      if (cell.tagName === 'TH') cell.scope = 'row';
+      const head = kRowHeads.includes(key);
+      const cell = withRole(element(head ? 'th' : 'td', {}, text), head ? 'rowheader' : 'cell');
+      if (head) cell.scope = 'row';
       cell.dataset.field = key;
+      cell.dataset.label = headings.get(key);
       if (/^-?\d/.test(text)) cell.className = 'parts-number';
       line.append(cell);
     }

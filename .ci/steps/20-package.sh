@@ -43,8 +43,9 @@ echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, Installed-Size $installed 
 python_kb=$(dpkg-deb --fsys-tarfile "$deb" | tar -t -v --wildcards './usr/lib/python3/dist-packages/kvgcalc/*' |
   awk '{ kb += int(($3 + 1023) / 1024) } END { print kb + 0 }')
 echo "of which import kvgcalc: $python_kb kB"
-if [ "$python_kb" -gt 420 ]; then
-  echo "the package's Python module takes $python_kb kB, above 420 kB" >&2
+# 386 kB when it was set at 420; 507 kB with the parts library, the margins and the recommendation.
+if [ "$python_kb" -gt 560 ]; then
+  echo "the package's Python module takes $python_kb kB, above 560 kB" >&2
   exit 1
 fi
 if [ "$((installed - python_kb))" -gt 1024 ]; then

@@ -4,6 +4,8 @@
 // screen reader as a table, at a phone's width and on paper.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import {
   assertNoPageErrors,
@@ -11,6 +13,7 @@ import {
   calculate,
   pageUrl,
   closeBox,
+  kMaxTextLength,
   openPage,
   snapshot,
   startBrowser,
@@ -19,6 +22,7 @@ import {
 } from './page.mjs';
 
 const kvgsize = process.env.KVGSIZE ?? 'build/cli/kvgsize';
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 let browser;
 before(async () => {
@@ -429,27 +433,197 @@ describe(`the Parts panel in ${browserName}`, () => {
     await page.close();
   });
 
-  test('at a phone width it fits the screen and scrolls its table sideways', async () => {
-    const page = await openPage(browser, { width: 375, height: 667 });
-    await calculate(page, '100', '1000');
-    await openParts(page);
-    const fit = await page.evaluate(() => {
-      const scroller = document.querySelector('#PartsPanel .parts-scroll');
+  // A library with a part number longer than a phone's line, dropped on the stock box.
+  async function dropLibrary(page) {
+    await page.$eval('#PartsStockTxt', (box) => {
+      const dropped = new DataTransfer();
+      const rows = 'MPN,Resistance (Ohms),Power (Watts)\nRL-0805-270-LONG-PART-NUMBER-WITH-NO-BREAK,0.27,0.25W\n';
+      dropped.items.add(new File([rows], 'stock.csv', { type: 'text/csv' }));
+      box.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+    });
+    await page.waitForFunction(() => document.querySelector('#PartsTable tr[data-part]'));
+  }
+
+  // Every row's place, and each cell's text height and place in its row.
+  const tableLayout = (page) =>
+    page.evaluate(() => {
+      const panel = document.getElementById('PartsPanel');
+      const scroller = panel.querySelector('.parts-scroll');
+      const box = (el) => el.getBoundingClientRect();
+      const textHeight = (cell) => {
+        const range = document.createRange();
+        range.selectNodeContents(cell);
+        return Math.min(...[...range.getClientRects()].map((r) => r.height));
+      };
       return {
         room: document.documentElement.clientWidth,
         page: document.documentElement.scrollWidth,
-        window: document.getElementById('Form1').getBoundingClientRect().right,
-        panel: document.getElementById('PartsPanel').getBoundingClientRect().right,
-        scrolls: scroller.scrollWidth > scroller.clientWidth,
-        tabStop: scroller.tabIndex,
-        name: document.getElementById(scroller.getAttribute('aria-labelledby')).textContent,
+        panel: [panel.scrollWidth, panel.clientWidth, box(panel).right],
+        scroller: [scroller.scrollWidth, scroller.clientWidth, scroller.tabIndex],
+        display: [document.getElementById('PartsTable'), document.querySelector('#PartsTable tbody tr')]
+          .map((el) => getComputedStyle(el).display),
+        head: box(document.querySelector('#PartsTable thead')).height,
+        headings: [...document.querySelectorAll('#PartsTable thead th')].map((th) => th.textContent),
+        rows: [...document.querySelectorAll('#PartsTable tbody tr')].map((row) => {
+          const cells = [...row.cells];
+          return {
+            name: `${row.dataset.series} ${row.dataset.side} ${row.dataset.part ?? ''}`,
+            part: row.dataset.part,
+            box: [box(row).left, box(row).right, box(scroller).left, box(scroller).right],
+            cells: cells.map((cell) => ({
+              field: cell.dataset.field,
+              text: cell.textContent,
+              label: cell.dataset.label,
+              before: getComputedStyle(cell, '::before').content,
+              height: textHeight(cell),
+              box: [box(cell).left, box(cell).right, box(cell).top, box(cell).bottom],
+            })),
+          };
+        }),
       };
     });
-    // A scroll bar that comes with the panel narrows the page; the window shrinks with it.
-    assert.ok(fit.page <= fit.room && fit.window <= fit.room + 0.5 && fit.panel <= fit.room, JSON.stringify(fit));
-    assert.equal(fit.scrolls, true);
-    assert.equal(fit.tabStop, 0);
-    assert.ok(fit.name.length > 0);
+
+  const kPhones = [
+    { width: 320, scale: 1 },
+    { width: 375, scale: 2 },
+    // Zoomed to 200 % in a window of 1280.
+    { width: 640, scale: 2 },
+  ];
+  for (const { width, scale } of kPhones) {
+    test(`at ${width} px each candidate is a card, read whole with no sideways scrolling`, async () => {
+      const page = await openPage(browser, { width, height: 700, scale, mobile: true });
+      await calculate(page, '100', '1000');
+      await openParts(page);
+      await dropLibrary(page);
+      const shown = await tableLayout(page);
+      assert.ok(shown.page <= shown.room, JSON.stringify(shown.page));
+      assert.ok(shown.panel[0] <= shown.panel[1] && shown.panel[2] <= shown.room, JSON.stringify(shown.panel));
+      assert.ok(shown.scroller[0] <= shown.scroller[1], JSON.stringify(shown.scroller));
+      assert.equal(shown.rows.length, 9);
+      for (const row of shown.rows) {
+        const [left, right, scrollerLeft, scrollerRight] = row.box;
+        assert.ok(left >= scrollerLeft - 0.5 && right <= scrollerRight + 0.5, `${row.name}: ${row.box}`);
+        // Its series, side and part head the card, above every figure.
+        const heads = row.cells.filter((cell) => ['Series', 'Side', ...(row.part ? ['Part'] : [])].includes(cell.field));
+        const figures = row.cells.filter((cell) => !heads.includes(cell));
+        const below = Math.min(...figures.map((cell) => cell.box[2]));
+        for (const cell of heads) assert.ok(cell.box[3] <= below + 0.5, `${row.name}: ${cell.field} heads the card`);
+        for (const cell of row.cells) {
+          const [cellLeft, cellRight] = cell.box;
+          assert.ok(cellLeft >= left - 0.5 && cellRight <= right + 0.5, `${row.name} ${cell.field} in its card: ${cell.box}`);
+          assert.ok(cell.height >= 14, `${row.name} ${cell.field} is ${cell.height} px high`);
+        }
+        // Each figure under its column's heading, which a screen reader takes from the table instead.
+        for (const cell of figures) {
+          assert.equal(cell.label, shown.headings[row.cells.indexOf(cell)], `${row.name} ${cell.field}`);
+          assert.ok(!['none', 'normal', '""'].includes(cell.before), `${row.name} ${cell.field} shows ${cell.before}`);
+        }
+      }
+      // The recommended card and one that does not fit say so in words.
+      const word = (row, field) => row.cells.find((cell) => cell.field === field).text;
+      const stock = shown.rows.find((row) => row.part);
+      assert.equal(stock.part, 'RL-0805-270-LONG-PART-NUMBER-WITH-NO-BREAK');
+      assert.deepEqual([word(stock, 'Recommended'), word(stock, 'Fits')], ['yes', 'yes']);
+      assert.deepEqual(shown.rows.filter((row) => word(row, 'Recommended') === 'yes').map((row) => row.name), [stock.name]);
+      assert.ok(shown.rows.some((row) => word(row, 'Fits') === 'no'));
+
+      // Still a table to a screen reader, in Chromium's tree: each figure under its column.
+      if (browserName === 'chromium') {
+        const tree = await page.accessibility.snapshot({ root: await page.$('#PartsTable'), interestingOnly: false });
+        const rows = tree.children.filter((node) => node.role === 'rowgroup').flatMap((group) => group.children);
+        assert.equal(tree.role, 'table');
+        assert.deepEqual(rows.map((row) => row.role), Array(10).fill('row'));
+        const columns = rows[0].children.map((cell) => [cell.role, cell.name]);
+        assert.deepEqual(columns.map(([role]) => role), Array(shown.headings.length).fill('columnheader'));
+        const recommended = rows.slice(1).find((row) => row.children.some((cell, i) => columns[i][1] === 'Recommended' && cell.name === 'yes'));
+        assert.deepEqual(recommended.children.slice(0, 3).map((cell) => [cell.role, cell.name]),
+          [['rowheader', 'stock'], ['rowheader', stock.name.split(' ')[1]], ['cell', stock.part]]);
+      }
+      await page.evaluate(axeSource);
+      const violations = await page.evaluate(async () =>
+        (await axe.run('#PartsPanel', { resultTypes: ['violations'] })).violations.map((v) =>
+          `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(violations, []);
+      assertNoPageErrors(page);
+      await page.close();
+    });
+  }
+
+  test('at a desktop width it is the table, scrolled sideways in its own region', async () => {
+    const page = await openPage(browser, { width: 1280, height: 900 });
+    await calculate(page, '100', '1000');
+    await openParts(page);
+    await dropLibrary(page);
+    const shown = await tableLayout(page);
+    assert.deepEqual(shown.display, ['table', 'table-row']);
+    assert.ok(shown.head > 14, `the headings stand ${shown.head} px high`);
+    // The region scrolls, and takes a Tab stop for that.
+    assert.ok(shown.scroller[0] > shown.scroller[1] && shown.scroller[2] === 0, JSON.stringify(shown.scroller));
+    assert.ok(shown.page <= shown.room, JSON.stringify(shown.page));
+    for (const row of shown.rows) {
+      // One line a row, no cell labelled in its own right.
+      const tops = new Set(row.cells.map((cell) => Math.round(cell.box[2])));
+      assert.equal(tops.size, 1, `${row.name} on one line`);
+      for (const cell of row.cells) assert.equal(cell.before, 'none', `${row.name} ${cell.field}`);
+    }
+    assertNoPageErrors(page);
+    await page.close();
+  });
+
+  // A real paste: the text copied from a field of the test's own, then Ctrl+V in the box.
+  async function paste(page, name, text, { replace = false } = {}) {
+    await page.evaluate((text) => {
+      const source = document.createElement('textarea');
+      source.id = 'pasteSource';
+      source.value = text;
+      document.body.append(source);
+      source.select();
+    }, text);
+    const chord = async (key, command) => {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(key, browserName === 'chromium' ? { commands: [command] } : {});
+      await page.keyboard.up('Control');
+    };
+    await chord('KeyC', 'copy');
+    await page.$eval('#pasteSource', (source) => source.remove());
+    await page.$eval(`#${name}`, (box, replace) => {
+      box.focus();
+      if (replace) box.select();
+      else box.setSelectionRange(box.value.length, box.value.length);
+    }, replace);
+    await chord('KeyV', 'paste');
+  }
+
+  test('a paste longer than a box takes is cut to its bound, and the page names the box', async () => {
+    const page = await openPage(browser);
+    await openParts(page);
+    const said = () => page.$eval('#linkStatus', (status) => status.textContent);
+    const saidOnce = (text) => page.waitForFunction((text) => document.getElementById('linkStatus').textContent === text, { timeout: 5000 }, text);
+    const lengthOf = (name) => page.$eval(`#${name}`, (box) => box.value.length);
+    const sentence = (names) => `The paste held more than a box takes: only the first ${kMaxTextLength} characters of ${names} are used.`;
+
+    // A window's box: a page of digits.
+    await paste(page, 'ImaxTxt', '1'.repeat(kMaxTextLength + 1000));
+    await saidOnce(sentence('“Maximum Current (mA)”'));
+    assert.equal(await lengthOf('ImaxTxt'), kMaxTextLength);
+    // A Parts box with a start of its own: the bound counts it.
+    await typeInto(page, 'PartsStockTxt', '250, ');
+    await paste(page, 'PartsStockTxt', '270, '.repeat(Math.ceil(kMaxTextLength / 5)));
+    await saidOnce(sentence('“Maximum Current (mA)” and “Stock (mOhm, separated by commas)”'));
+    assert.equal(await lengthOf('PartsStockTxt'), kMaxTextLength);
+    // A paste that fills a box to its bound, with the line break a copied line ends in, loses nothing.
+    await paste(page, 'BattCapTxt', `${'9'.repeat(kMaxTextLength)}\n`, { replace: true });
+    await page.waitForFunction((bound) => document.getElementById('BattCapTxt').value.length === bound, { timeout: 5000 }, kMaxTextLength);
+    // Nor do lines that fit.
+    await paste(page, 'PartsPeakTxt', '150\n');
+    await page.waitForFunction(() => document.getElementById('PartsPeakTxt').value === '150', { timeout: 5000 });
+    // Typed over, a box is no longer cut; the other stays named. The paste's checks above ran before it.
+    await typeInto(page, 'ImaxTxt', '100');
+    await saidOnce(sentence('“Stock (mOhm, separated by commas)”'));
+    await typeInto(page, 'PartsStockTxt', '250');
+    await saidOnce('');
+    assert.equal(await said(), '');
+    assertNoPageErrors(page);
     await page.close();
   });
 
