@@ -2,10 +2,13 @@
 // host, under a strict content security policy: index.html with no inline
 // script or style, app.js (every module bundled into one classic script,
 // since browsers load no ES module from file://), page.css, the pictures,
-// the icons, the web manifest and the service worker that keeps it all offline.
+// the icons, the web manifest and the service worker that keeps it all offline,
+// and parts-core.js, the Parts table's sizing, which the page loads when the
+// panel first opens.
 //   node web/build.mjs --form DIR --core-module FILE --picture FILE... --icon FILE... --out DIR
 // --form holds what kvg_web_form wrote; --core-module is the compiled core,
-// with its wasm's module kvgcore-wasm.js beside it;
+// with its wasm's module kvgcore-wasm.js and the Parts table's kvgparts.js
+// and kvgparts-wasm.js beside it;
 // each --picture and --icon is copied beside the page.
 import { build, transform } from 'esbuild';
 import { createHash } from 'node:crypto';
@@ -36,15 +39,17 @@ mkdirSync(stage, { recursive: true });
 for (const file of readdirSync(here)) if (file.endsWith('.js')) copyFileSync(join(here, file), join(stage, file));
 copyFileSync(join(options.form, 'form.json'), join(stage, 'form.json'));
 copyFileSync(options['core-module'], join(stage, 'kvgcore.js'));
-// The wasm's own module lies beside the compiled core.
-copyFileSync(join(dirname(options['core-module']), 'kvgcore-wasm.js'), join(stage, 'kvgcore-wasm.js'));
+// The wasm's own module, and the Parts table's, lie beside the compiled core.
+for (const file of ['kvgcore-wasm.js', 'kvgparts.js', 'kvgparts-wasm.js'])
+  copyFileSync(join(dirname(options['core-module']), file), join(stage, file));
 
-const bundle = async (entry) =>
+const bundle = async (entry, globalName) =>
   (
     await build({
       entryPoints: [join(stage, entry)],
       bundle: true,
       format: 'iife',
+      globalName,
       minify: true,
       write: false,
       target: ['chrome120', 'firefox128'],
@@ -69,6 +74,8 @@ const emit = (name, content) => {
 const copy = (from, name = basename(from)) => emit(name, readFileSync(from));
 
 emit('app.js', await bundle('main.js'));
+// A classic script as well, which leaves its exports on one global.
+emit('parts-core.js', await bundle('parts_core.js', 'kvgPartsCore'));
 // The window's generated rules come last: they place what page.css draws.
 // Minified, as the script is: the browser reads it before the first result.
 const styles = read(join(here, 'page.css')) + read(join(options.form, 'window.css')) + read(join(here, 'parts.css'));

@@ -197,6 +197,17 @@ function keepOffline() {
 // A browser's first focus in a page costs more than the whole sizing (about
 // 20 ms in Firefox), so the first box takes it once the first paint, with a
 // link's figures in it, is done; a page no one sees takes it at once.
+// The Parts table's sizing is a classic script of its own beside the page,
+// read when the panel first opens, so the first result waits for none of it.
+const partsScript = () =>
+  new Promise((resolve, reject) => {
+    const script = Object.assign(document.createElement('script'), { src: 'parts-core.js' });
+    script.addEventListener('load', resolve);
+    script.addEventListener('error', () => reject(new Error('parts-core.js could not be read')));
+    document.head.append(script);
+  });
+const loadPartsCore = () => partsScript().then(() => self.kvgPartsCore.loadPartsCore());
+
 function afterFirstPaint() {
   if (document.visibilityState === 'hidden') return Promise.resolve();
   return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
@@ -221,7 +232,7 @@ function start() {
   watchPastes();
   corePromise = loadCore();
   // The panel is there, closed and empty, before the page says it is ready.
-  startParts(corePromise);
+  startParts(corePromise, loadPartsCore);
   // A design in the address is sized as soon as the core is there.
   if (restoreFragment()) calc1Click();
   addEventListener('hashchange', () => {

@@ -4,7 +4,9 @@
 // and in its own inputs while it is open. Every caption and text in it is
 // the core's. It stands empty and hidden once the core is there, and is
 // filled when it first opens.
-//   startParts(corePromise); then the menu item's command is openParts.
+//   startParts(corePromise, loadPartsCore); then the menu item's command is
+// openParts. The table's sizing comes from loadPartsCore, called when the
+// panel first opens.
 import { byName, textOf } from './controls.js';
 import { boundToBox, noteCut } from './design.js';
 
@@ -17,6 +19,7 @@ const kFailure = 'PartsFailure';
 let core = null;
 let layout = null;
 let ready = null;
+let sized = () => ready;
 // Values given before the panel is filled, by key, and the keys whose text
 // was cut to a box's bound.
 let pending = new Map();
@@ -253,7 +256,7 @@ function refresh() {
 // Opens the panel, or goes to it when it is open already; the heading takes
 // the focus, so a screen reader says where it is.
 export async function openParts() {
-  await ready;
+  await sized();
   const section = panel();
   if (!section) return;
   if (!filled()) build();
@@ -332,7 +335,7 @@ export function setPartsInputs(values) {
   return taken;
 }
 
-export function startParts(corePromise) {
+export function startParts(corePromise, loadPartsCore) {
   const item = byName(kPartsItem);
   item.setAttribute('aria-expanded', 'false');
   for (const name of kWindowInputs) byName(name).addEventListener('input', refresh);
@@ -344,4 +347,17 @@ export function startParts(corePromise) {
     // The page reports a core that does not load; the panel stays away.
     () => {},
   );
+  // Once loaded, the sizing joins the core; a sizing that does not load is
+  // the table's failure, and the next opening tries again.
+  let sizing = null;
+  sized = () =>
+    (sizing ??= ready.then(() => core && loadPartsCore()).then(
+      (parts) => {
+        if (parts) core = { ...core, ...parts };
+      },
+      (error) => {
+        sizing = null;
+        core = { ...core, sizeParts: () => { throw error; } };
+      },
+    ));
 }

@@ -1,7 +1,9 @@
 // The core's face to JavaScript: the two commands give their record as one
 // JSON text, which web/core.js hands to JSON.parse, and the number text
-// rules are plain C functions. Texts come in as UTF-8 with their byte
-// length, since a pasted text may hold a NUL.
+// rules are plain C functions. The Parts table's sizing is a module of its
+// own (parts_bindings.cpp), loaded when the panel first opens; its layout
+// stays here, since every link written reads its inputs' defaults. Texts
+// come in as UTF-8 with their byte length, since a pasted text may hold a NUL.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
@@ -9,7 +11,6 @@
 #include <string_view>
 
 #include "form/commands.h"
-#include "form/hidden_inputs.h"
 #include "sizing/number_text.h"
 #include "sizing/shown_text.h"
 #include "web/core/record_json.h"
@@ -31,18 +32,6 @@ const char* Exported(const form::CommandRecord& record) {
 }  // namespace kvg
 
 extern "C" {
-
-// The texts in the order current, capacity, peak, stock, tolerance, TCR,
-// lowest and highest temperature, then the series ("" for all four).
-EMSCRIPTEN_KEEPALIVE const char* kvg_size_parts(const char* const* texts, const std::size_t* sizes) {
-  const auto at = [&](int i) { return kvg::Text(texts[i], sizes[i]); };
-  kvg::PartsRequest request{.Current = at(0), .Capacity = at(1), .Peak = at(2), .Stock = at(3),
-                            .Tolerance = at(4), .Tcr = at(5), .Tmin = at(6), .Tmax = at(7)};
-  if (!at(8).empty()) request.OnlySeries = kvg::SeriesNamed(at(8));
-  static std::string json;
-  kvg::WritePartsJson(kvg::form::TabulateRequest(request), json);
-  return json.c_str();
-}
 
 EMSCRIPTEN_KEEPALIVE const char* kvg_parts_layout() {
   static const std::string json = kvg::PartsLayoutJson();

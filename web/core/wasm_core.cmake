@@ -1,7 +1,8 @@
 # The sizing core in WebAssembly as a sub-build of the root build: emcmake
 # configures web/core, and its output lands in ${CMAKE_BINARY_DIR}/wasm as
-# kvgcore.js (the core's loader), kvgcore-wasm.js (the wasm as base64) and
-# core.js (its ES module). The page inlines them, so build/web/ holds only
+# kvgcore.js (the commands' loader), kvgcore-wasm.js (their wasm as base64),
+# kvgparts.js and kvgparts-wasm.js (the Parts table's sizing), and their ES
+# modules core.js and parts_core.js. The page inlines them, so build/web/ holds only
 # what a browser loads.
 include(ExternalProject)
 
@@ -24,7 +25,9 @@ ExternalProject_Add(kvg_wasm_core
   # The sub-build knows its own dependencies (sizing/ among them); let it decide each time.
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS "${KVG_WEB_OUTPUT_DIR}/kvgcore.js" "${KVG_WEB_OUTPUT_DIR}/kvgcore-wasm.js"
-                   "${KVG_WEB_OUTPUT_DIR}/core.js"
+                   "${KVG_WEB_OUTPUT_DIR}/kvgparts.js" "${KVG_WEB_OUTPUT_DIR}/kvgparts-wasm.js"
+                   "${KVG_WEB_OUTPUT_DIR}/core.js" "${KVG_WEB_OUTPUT_DIR}/core_face.js"
+                   "${KVG_WEB_OUTPUT_DIR}/parts_core.js"
   USES_TERMINAL_BUILD ON)
 
 if(BUILD_TESTING)
@@ -47,12 +50,18 @@ if(BUILD_TESTING)
   set_tests_properties(kvg_core_js kvg_core_differential PROPERTIES
     ENVIRONMENT "KVG_WEB_DIR=${KVG_WEB_OUTPUT_DIR};KVG_CORE_CASES=$<TARGET_FILE:kvg_core_cases>;KVG_CHART_ROWS=$<TARGET_FILE:kvg_chart_rows_json>;KVG_RECORD_FACTS=$<TARGET_FILE:kvg_record_facts>")
 
-  # The page loads the core whole, within its weight of 250 kB with the chart
-  # and fonts; the core weighed 146.1 kB with the parts library reader, the
-  # recommendation and the warning of hidden characters when this limit was
-  # set (104.7 kB before, 67.1 kB before the parts' sizing).
-  set(KVG_CORE_SIZE_LIMIT 148000 CACHE STRING "Largest kvgcore.js and kvgcore-wasm.js together, in bytes")
+  # The page loads the commands' module before its first result, and the
+  # Parts table's sizing when the panel first opens. Together they weighed
+  # 146.1 kB when the page loaded them as one module (104.7 kB before the
+  # parts library reader, the recommendation and the warning of hidden
+  # characters, 67.1 kB before the parts' sizing); apart, the commands
+  # weighed 86.2 kB and the sizing 125.2 kB when these limits were set.
+  set(KVG_CORE_SIZE_LIMIT 88000 CACHE STRING "Largest kvgcore.js and kvgcore-wasm.js together, in bytes")
+  set(KVG_PARTS_CORE_SIZE_LIMIT 127000 CACHE STRING "Largest kvgparts.js and kvgparts-wasm.js together, in bytes")
   add_test(NAME kvg_core_size
     COMMAND ${CMAKE_COMMAND} "-DFILES=${KVG_WEB_OUTPUT_DIR}/kvgcore.js;${KVG_WEB_OUTPUT_DIR}/kvgcore-wasm.js"
             -DLIMIT=${KVG_CORE_SIZE_LIMIT} -P "${kvg_core_tests}/check_size.cmake")
+  add_test(NAME kvg_parts_core_size
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${KVG_WEB_OUTPUT_DIR}/kvgparts.js;${KVG_WEB_OUTPUT_DIR}/kvgparts-wasm.js"
+            -DLIMIT=${KVG_PARTS_CORE_SIZE_LIMIT} -P "${kvg_core_tests}/check_size.cmake")
 endif()

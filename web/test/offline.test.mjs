@@ -103,6 +103,12 @@ describe(`the offline copy in ${browserName}`, () => {
       assert.deepEqual(await shownBuild(page), ['2', '2'], 'the copy kept offline is the new build');
       const pictures = await page.$$eval('img', (images) => images.map((image) => image.naturalWidth));
       assert.ok(pictures.every((width) => width > 0), `pictures ${pictures}`);
+      // The Parts table's sizing, read only when the panel first opens, comes from the copy too.
+      assert.equal(await page.evaluate(() => typeof self.kvgPartsCore), 'undefined');
+      await page.click('#mnuPartsItem');
+      await page.waitForFunction(() => document.querySelectorAll('#PartsTable tbody tr').length > 0,
+        { timeout: 15000, polling: 100 });
+      assert.equal(await page.$eval('.parts-failure', (el) => el.hidden || el.textContent === ''), true);
       // An address that is not the page is not answered with the calculator.
       for (const address of ['nothere.html', 'other.html']) {
         await page.goto(`${server.url}${address}`).catch(() => {});

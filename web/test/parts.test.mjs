@@ -4,13 +4,17 @@
 // screen reader as a table, at a phone's width and on paper.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, renameSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import {
   assertNoPageErrors,
   browserName,
   calculate,
+  pagePath,
   pageUrl,
   closeBox,
   kMaxTextLength,
@@ -167,6 +171,8 @@ describe(`the Parts panel in ${browserName}`, () => {
       });
     const closed = await layout();
     assert.equal(await panelOpen(page), false);
+    // Its sizing is a script of its own, read from disk only as the panel first opens.
+    assert.equal(await page.evaluate(() => typeof self.kvgPartsCore), 'undefined');
     const item = await page.$eval('#mnuPartsItem', (el) => [el.textContent, el.getAttribute('aria-expanded'),
       el.getAttribute('aria-keyshortcuts'), el.getAttribute('aria-controls')]);
     assert.deepEqual(item, ['Parts', 'false', 'Alt+Shift+P', 'PartsPanel']);
@@ -176,6 +182,8 @@ describe(`the Parts panel in ${browserName}`, () => {
 
     await openParts(page);
     assert.equal(await focused(page), 'PartsHeading');
+    assert.deepEqual(await page.$$eval('script', (all) => all.map((s) => new URL(s.src).pathname.split('/').pop()).sort()),
+      ['app.js', 'parts-core.js']);
     assert.equal(await page.$eval('#mnuPartsItem', (el) => el.getAttribute('aria-expanded')), 'true');
     assert.deepEqual(await layout(), closed);
     const [windowBottom, panelTop] = await page.evaluate(() => [
@@ -694,5 +702,30 @@ describe(`the Parts panel in ${browserName}`, () => {
     const hash = new URLSearchParams((await page.evaluate(() => location.hash)).slice(1));
     assert.deepEqual(Object.fromEntries(hash), { current: '100', capacity: '1000', tolerance: '2', tcr: '100', stock: '300' });
     await page.close();
+  });
+
+  test('a sizing script that cannot be read is the table\'s failure, with no figure, and the next opening reads it', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'kvg-parts-'));
+    try {
+      cpSync(dirname(pagePath), folder, { recursive: true });
+      renameSync(join(folder, 'parts-core.js'), join(folder, 'parts-core.js.away'));
+      const page = await openPage(browser, { url: `${pathToFileURL(join(folder, 'index.html')).href}#current=100&capacity=1000` });
+      await openParts(page);
+      const drawn = () => page.evaluate(() => [document.querySelector('#PartsPanel .parts-failure').textContent,
+        document.querySelectorAll('#PartsTable tbody tr').length, document.querySelector('#PartsPanel .parts-ideal').textContent]);
+      const [failure, rows, ideal] = await drawn();
+      assert.match(failure, /could not be run: parts-core\.js could not be read/);
+      assert.equal(rows, 0);
+      assert.doesNotMatch(ideal, /\d/);
+      renameSync(join(folder, 'parts-core.js.away'), join(folder, 'parts-core.js'));
+      await page.keyboard.press('Escape');
+      await openParts(page);
+      await page.waitForFunction(() => document.querySelectorAll('#PartsTable tbody tr').length > 0, { timeout: 10000, polling: 50 });
+      const [failureAfter, , shown] = await drawn();
+      assert.deepEqual([failureAfter, shown], ['', 'Ideal Sense Resistor (mOhm): 278.53']);
+      await page.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
   });
 });
