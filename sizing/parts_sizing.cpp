@@ -46,6 +46,9 @@ struct Inputs {
   std::optional<double> peak;
   bool peakGiven = false;
   std::optional<double> tolerance, tcr, span;
+  // The end of the range farther from 25 C, which the span is taken from.
+  PartsInput spanInput = PartsInput::Tmax;
+  std::string_view spanText;
 };
 
 std::optional<double> Read(PartsInput input, std::string_view text, std::string_view what, std::string_view unit,
@@ -92,29 +95,48 @@ void ReadInputs(const PartsRequest& request, Inputs& in, std::vector<PartsError>
                         "The lowest temperature, " + NumberText(*tmin) + " C, is above the highest, " +
                             NumberText(*tmax) + " C. Enter the range from its lowest to its highest."});
     } else {
-      in.span = std::max(std::abs(*tmin - kReferenceCelsius), std::abs(*tmax - kReferenceCelsius));
+      const bool lowest = std::abs(*tmin - kReferenceCelsius) > std::abs(*tmax - kReferenceCelsius);
+      in.span = std::abs((lowest ? *tmin : *tmax) - kReferenceCelsius);
+      in.spanInput = lowest ? PartsInput::Tmin : PartsInput::Tmax;
+      in.spanText = lowest ? request.Tmin : request.Tmax;
     }
   }
 }
 
-Result<AccuracyBudget, PartsError> Budget(double tolerance, double tcr, double span, double capacity,
-                                          std::string_view tcrText) {
+// The budget's figures, each finite or not, before any is rounded.
+struct BudgetTerms {
+  double drift, worst, rss, error;
+  bool finite(double span) const { return Finite(error, drift, worst, rss, span); }
+};
+BudgetTerms TermsOf(double tolerance, double tcr, double span, double capacity) {
   const double drift = (tcr * span) / 10000;
   const double worst = tolerance + drift;
   // sqrt rounds correctly everywhere; hypot does not, and the editions must agree.
   const double rss = std::sqrt(tolerance * tolerance + drift * drift);
-  const double error = (capacity * worst) / 100;
-  if (!Finite(error, drift, worst, rss, span)) {
+  return {drift, worst, rss, (capacity * worst) / 100};
+}
+
+Result<AccuracyBudget, PartsError> Budget(double tolerance, double tcr, const Inputs& in, std::string_view tcrText) {
+  const double span = *in.span;
+  const BudgetTerms terms = TermsOf(tolerance, tcr, span, in.capacity);
+  if (!terms.finite(span)) {
+    // Over one degree the budget can be given: the range is what is too wide.
+    if (span > 1 && TermsOf(tolerance, tcr, 1, in.capacity).finite(1)) {
+      const std::string_view end = in.spanInput == PartsInput::Tmin ? "lowest" : "highest";
+      return Error(PartsError::Kind::Failed, in.spanInput, in.spanText,
+                   "A " + std::string(end) + " temperature of " + QuotedInput(in.spanText) +
+                       " C is too far from 25 C to give a drift. Enter a temperature closer to 25 C.");
+    }
     return Error(PartsError::Kind::Failed, PartsInput::Tcr, tcrText,
                  "A tolerance of " + NumberText(tolerance) + " % with a temperature coefficient of " +
                      NumberText(tcr) + " ppm/C is too large to give a charge error. Enter smaller ones.");
   }
   return AccuracyBudget{tolerance,
                         tcr,
-                        RoundByPattern(drift, pattern::kPercentBudget),
-                        RoundByPattern(worst, pattern::kPercentBudget),
-                        RoundByPattern(rss, pattern::kPercentBudget),
-                        RoundByPattern(error, pattern::kTwoDecimals)};
+                        RoundByPattern(terms.drift, pattern::kPercentBudget),
+                        RoundByPattern(terms.worst, pattern::kPercentBudget),
+                        RoundByPattern(terms.rss, pattern::kPercentBudget),
+                        RoundByPattern(terms.error, pattern::kTwoDecimals)};
 }
 
 // I^2 x R / 10^6, mW, as shown.
@@ -153,7 +175,7 @@ Result<PartCandidate, PartsError> Candidate(std::string_view series, Side side, 
   const std::optional<double> tolerance = part && part->Tolerance ? part->Tolerance : in.tolerance;
   const std::optional<double> tcr = part && part->Tcr ? part->Tcr : in.tcr;
   if (tolerance && tcr && in.span) {
-    if (auto budget = Budget(*tolerance, *tcr, *in.span, in.capacity, request.Tcr)) {
+    if (auto budget = Budget(*tolerance, *tcr, in, request.Tcr)) {
       c.Budget = *budget;
     } else if (part && (part->Tolerance || part->Tcr)) {
       // A part's own figures at fault leave out that part alone; the inputs' are said once, with the top budget.
@@ -328,7 +350,7 @@ PartsOutcome SizeParts(const PartsRequest& request) {
   parts.Peak = in.peak.value_or(in.current);
   parts.PeakGiven = in.peakGiven;
   if (in.tolerance && in.tcr && in.span) {
-    auto budget = Budget(*in.tolerance, *in.tcr, *in.span, in.capacity, request.Tcr);
+    auto budget = Budget(*in.tolerance, *in.tcr, in, request.Tcr);
     if (budget) parts.Accuracy = *budget;
     else parts.Faults.push_back(std::move(budget).error());
   }

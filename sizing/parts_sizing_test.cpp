@@ -230,9 +230,11 @@ TEST(SizeParts, AnInputAtFaultBlanksOnlyWhatHangsOnIt) {
        "A temperature coefficient of \"1e999\" ppm/C is too large to compute with. Enter a smaller one."},
       {{.Current = "100", .Capacity = "1000", .Tmin = "70"}, Kind::BadInput, PartsInput::Tmin, "70",
        "The lowest temperature, 70 C, is above the highest, 60 C. Enter the range from its lowest to its highest."},
-      {{.Current = "100", .Capacity = "1000", .Tmin = "-1e300", .Tmax = "0"}, Kind::Failed, PartsInput::Tcr, "50",
-       "A tolerance of 1 % with a temperature coefficient of 50 ppm/C is too large to give a charge error. "
-       "Enter smaller ones."},
+      // The range, not the tolerance or the TCR, is what is too wide, and its farther end is named.
+      {{.Current = "100", .Capacity = "1000", .Tmin = "-1e300", .Tmax = "0"}, Kind::Failed, PartsInput::Tmin, "-1e300",
+       "A lowest temperature of -1e300 C is too far from 25 C to give a drift. Enter a temperature closer to 25 C."},
+      {{.Current = "100", .Capacity = "1000", .Tmin = "0", .Tmax = "1e300"}, Kind::Failed, PartsInput::Tmax, "1e300",
+       "A highest temperature of 1e300 C is too far from 25 C to give a drift. Enter a temperature closer to 25 C."},
       {{.Current = "100", .Capacity = "1000", .Tcr = "1e307", .Tmax = "1e300"}, Kind::Failed, PartsInput::Tcr,
        "1e307",
        "A tolerance of 1 % with a temperature coefficient of 1E+307 ppm/C is too large to give a charge error. "
@@ -266,7 +268,7 @@ TEST(SizeParts, AnInputAtFaultBlanksOnlyWhatHangsOnIt) {
     EXPECT_EQ(e24.RegisterMargin, 3.16);
     EXPECT_EQ(e24.Fits().has_value(), c.input == PartsInput::Stock);
     const bool budgetInput = c.input == PartsInput::Tolerance || c.input == PartsInput::Tcr ||
-                             c.input == PartsInput::Tmin;
+                             c.input == PartsInput::Tmin || c.input == PartsInput::Tmax;
     EXPECT_EQ(outcome->Accuracy.has_value(), !budgetInput);
     EXPECT_EQ(e24.Budget.has_value(), !budgetInput);
     EXPECT_EQ(e24.PeakPower.has_value(), c.input != PartsInput::Peak);
