@@ -45,12 +45,16 @@ class AdjustedResult:
     def FullScaleAcr(self) -> float: ...  # mAh
     def as_dict(self) -> dict[str, Any]: ...
 
+Check = Literal["current", "peak", "register", "power"]
+
 class Candidate:
     _fields: tuple[str, ...]
     @property
     def Series(self) -> str: ...  # "E24" ... "E192", or "stock"
     @property
     def Side(self) -> Literal["below", "above"]: ...
+    @property
+    def Part(self) -> str | None: ...  # a stock part's name
     @property
     def Resistor(self) -> float: ...  # mOhm
     @property
@@ -64,19 +68,37 @@ class Candidate:
     @property
     def CapacityShare(self) -> float | None: ...  # %
     @property
-    def Deviation(self) -> float: ...  # %
+    def Deviation(self) -> float: ...  # %, from the exact ideal
+    @property
+    def CurrentMargin(self) -> float: ...  # %
+    @property
+    def RegisterMargin(self) -> float: ...  # %
     @property
     def Power(self) -> float: ...  # mW
     @property
-    def PeakPower(self) -> float: ...  # mW
+    def PeakPower(self) -> float | None: ...  # mW
     @property
-    def SenseVoltage(self) -> float: ...  # mV
+    def SenseVoltage(self) -> float | None: ...  # mV
     @property
     def Rating(self) -> float | None: ...  # W
     @property
-    def Fits(self) -> bool: ...
+    def Tolerance(self) -> float | None: ...  # %, the part's own or the option's
     @property
-    def Breaks(self) -> tuple[Literal["current", "register"], ...]: ...
+    def Tcr(self) -> float | None: ...  # ppm/C
+    @property
+    def Drift(self) -> float | None: ...  # %
+    @property
+    def WorstCase(self) -> float | None: ...  # %
+    @property
+    def Rss(self) -> float | None: ...  # %
+    @property
+    def ChargeError(self) -> float | None: ...  # mAh
+    @property
+    def Recommended(self) -> bool: ...
+    @property
+    def Fits(self) -> bool | None: ...  # None when an option at fault leaves no verdict
+    @property
+    def Breaks(self) -> tuple[Check, ...] | None: ...
     def as_dict(self) -> dict[str, Any]: ...
 
 class Accuracy:
@@ -95,14 +117,32 @@ class Accuracy:
     def ChargeError(self) -> float: ...  # mAh
     def as_dict(self) -> dict[str, Any]: ...
 
+class Fault:
+    _fields: tuple[str, ...]
+    @property
+    def Input(self) -> str: ...  # the option's key: "peak", "tolerance", "stock", ...
+    @property
+    def Text(self) -> str: ...
+    @property
+    def Message(self) -> str: ...
+    def as_dict(self) -> dict[str, Any]: ...
+
 class PartsResult:
     _fields: tuple[str, ...]
     @property
-    def IdealResistor(self) -> float: ...  # mOhm
+    def IdealResistor(self) -> float: ...  # mOhm, as shown
+    @property
+    def IdealExact(self) -> float: ...  # mOhm, unrounded, to 5 significant digits
     @property
     def Candidates(self) -> tuple[Candidate, ...]: ...
     @property
-    def Accuracy(self) -> Accuracy: ...
+    def Accuracy(self) -> Accuracy | None: ...
+    @property
+    def Faults(self) -> tuple[Fault, ...]: ...
+    @property
+    def Notes(self) -> tuple[str, ...]: ...
+    @property
+    def Recommendation(self) -> str | None: ...  # one sentence naming the part to buy
     def as_dict(self) -> dict[str, Any]: ...
 
 def ideal(current: Number, capacity: Number) -> IdealResult: ...
