@@ -87,6 +87,18 @@ function arrowOnChart(page) {
 const kPasted = '1000' + 'x'.repeat(32763);
 
 // A pasted text goes in at once, as ctrl+v puts it; then Calculate.
+// What Copy puts on the clipboard, caught before it reaches the system's.
+async function copiedDesign(page) {
+  await page.evaluate(() => {
+    window.copied = [];
+    Object.defineProperty(navigator.clipboard, 'writeText', { value: async (text) => window.copied.push(text) });
+  });
+  await page.click('#copyDesign');
+  await page.waitForFunction(() => window.copied.length === 1);
+  const [text] = await page.evaluate(() => window.copied);
+  return text;
+}
+
 async function pasteAndCalculate(page, current, capacity) {
   await page.evaluate((current, capacity) => {
     document.getElementById('ImaxTxt').value = current;
@@ -201,13 +213,7 @@ describe(`the page as a web application in ${browserName}`, () => {
     assert.deepEqual(await snapshot(page), sized);
 
     // Copy gives the inputs, every figure with its caption and unit, and the chosen M.
-    await page.evaluate(() => {
-      window.copied = [];
-      Object.defineProperty(navigator.clipboard, 'writeText', { value: async (text) => window.copied.push(text) });
-    });
-    await page.click('#copyDesign');
-    await page.waitForFunction(() => window.copied.length === 1);
-    const [text] = await page.evaluate(() => window.copied);
+    const text = await copiedDesign(page);
     const lines = text.split('\n');
     for (const line of [
       'Maximum Current (mA): 250',
@@ -251,13 +257,7 @@ describe(`the page as a web application in ${browserName}`, () => {
       assert.equal(sized.texts.BattCapLbl, `Battery Capacity (mAh): ${readsAs}`);
       assert.equal(sized.texts.ACRLbl, `Actual Full Scale ACR (mAh): ${acr}`);
 
-      await page.evaluate(() => {
-        window.copied = [];
-        Object.defineProperty(navigator.clipboard, 'writeText', { value: async (text) => window.copied.push(text) });
-      });
-      await page.click('#copyDesign');
-      await page.waitForFunction(() => window.copied.length === 1);
-      const [text] = await page.evaluate(() => window.copied);
+      const text = await copiedDesign(page);
       const lines = text.split('\n');
       assert.ok(lines.includes(`Battery Capacity (mAh): ${shownAs}`), text);
       assert.ok(lines.includes(`Battery Capacity (mAh): ${readsAs}`), text);

@@ -94,6 +94,13 @@ class PartsWindowTest : public FormFixture {
     partsItem()->trigger();
     return Control<QDialog>(form.get(), QStringLiteral("PartsWindow"));
   }
+  // Parts for 100 mA and 1000 mAh, open and on the screen; null when it never shows.
+  QDialog* openShown() {
+    type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
+    type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
+    QDialog* window = openParts();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+  }
   QDialog* parts() const { return Control<QDialog>(form.get(), QStringLiteral("PartsWindow")); }
   template <typename T = QWidget>
   T* part(std::string_view name) const {
@@ -738,10 +745,8 @@ void PartsWindowTest::heightFollowsItsRows_data() {
 void PartsWindowTest::heightFollowsItsRows() {
   QFETCH(QString, stock);
   QFETCH(int, rows);
-  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
-  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
-  QDialog* window = openParts();
-  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QDialog* window = openShown();
+  QVERIFY(window);
   const QSize least = window->minimumSizeHint();
   if (form->screen()->availableGeometry().width() < least.width() ||
       form->screen()->availableGeometry().height() < least.height() * 3 / 2)
@@ -843,10 +848,8 @@ void PartsWindowTest::aFaultIsShownAtItsBox_data() {
 void PartsWindowTest::aFaultIsShownAtItsBox() {
   QFETCH(int, input);
   QFETCH(QString, text);
-  type(QStringLiteral("ImaxTxt"), QStringLiteral("100"));
-  type(QStringLiteral("BattCapTxt"), QStringLiteral("1000"));
-  QDialog* window = openParts();
-  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QDialog* window = openShown();
+  QVERIFY(window);
   const auto at = static_cast<std::size_t>(input);
   typeInParts(at, text);
   Typed typed = Defaults();
